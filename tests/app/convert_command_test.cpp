@@ -1,0 +1,275 @@
+#include "app/convert_command.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+const std::string kDocs = "D:\\Docs";
+const std::string kRoot = "D:\\Docs\\Korvane\\Weavers\\Transitions\\TinctWeaver\\--My Favorites--";
+
+const std::string kEmptyName = "Target subfolder name is empty. Please enter valid targetsubfolder "
+                               "name before to run conversion.";
+const std::string kExists =
+    "Target subfolder already exists. If the files in the target subfolder have the same name as "
+    "files in the folder you are converting, they will be replaced. Proceed?";
+const std::string kCreateFailed = "Failed to create target subfolder. Please don't use the "
+                                  "following characters in subfolder name / ? < >  : * | \" .";
+const std::string kNotFound = "TinctWeaver 3 not found. Please make sure you have TinctWeaver 3 "
+                              "installed before to run conversion.";
+
+// Every interface call lands in one log, so a case states the whole sequence
+// of what the command did, in order.
+struct CFakeWorld : IMessageSink, IFolderSystem, ISourceChooser, IBatchRunner, IDocumentsLookup
+{
+    std::vector<std::string> m_aLog;
+    std::set<std::string> m_setFolders;
+    bool m_bCreateFails = false;
+    MessageAnswer m_nAnswer = MessageAnswer::OK;
+    bool m_bChooserOk = true;
+    std::string m_strChosen;
+    bool m_bHasDocuments = true;
+    std::string m_strDocuments = kDocs;
+
+    MessageAnswer ShowMessage(const std::string& strText, const std::string& strCaption,
+                              MessageButtons nButtons) override
+    {
+        m_aLog.push_back("box " + strCaption +
+                         (nButtons == MessageButtons::YES_NO ? " [Yes/No] " : " [OK] ") + strText);
+        return m_nAnswer;
+    }
+    bool IsDirectory(const std::string& strPath) override
+    {
+        return m_setFolders.count(strPath) != 0;
+    }
+    bool CreateFolder(const std::string& strPath) override
+    {
+        m_aLog.push_back("create " + strPath);
+        if (m_bCreateFails)
+            return false;
+        m_setFolders.insert(strPath);
+        return true;
+    }
+    bool ChooseFolder(const std::string& strInitialFolder, std::string& strChosen) override
+    {
+        m_aLog.push_back("chooser at " + strInitialFolder);
+        strChosen = m_strChosen;
+        return m_bChooserOk;
+    }
+    void Run(const std::string& strSource, const std::string& strTarget) override
+    {
+        m_aLog.push_back("run " + strSource + " -> " + strTarget);
+    }
+    bool FindDocumentsFolder(std::string& strDocuments) override
+    {
+        if (m_bHasDocuments)
+            strDocuments = m_strDocuments;
+        return m_bHasDocuments;
+    }
+};
+
+TEST(FavouritesPaths, AppendTheSuffixToTheDocumentsLocation)
+{
+    EXPECT_EQ(MakeFavouritesRoot(kDocs), kRoot);
+    EXPECT_EQ(MakeFavouritesRoot("").size(), 57u);
+    EXPECT_EQ(MakeTargetFolder(kDocs, "v_25_Converted"), kRoot + "\\v_25_Converted");
+    // Without a documents location the paths start at the root of the drive.
+    EXPECT_EQ(MakeTargetFolder("", "x"),
+              "\\Korvane\\Weavers\\Transitions\\TinctWeaver\\--My Favorites--\\x");
+    EXPECT_STREQ(DEFAULT_SUBFOLDER, "v_25_Converted");
+}
+
+struct ConvertCase
+{
+    const char* szName;
+    std::string strDocuments;
+    std::string strSubfolder;
+    bool bTargetExists;
+    MessageAnswer nAnswer;
+    bool bCreateFails;
+    bool bChooserOk;
+    std::string strChosen;
+    ConvertOutcome nOutcome;
+    std::vector<std::string> aLog;
+};
+
+TEST(ConvertCommand, StepsAndMessages)
+{
+    const std::string kTarget = kRoot + "\\Old";
+    const std::vector<ConvertCase> cases = {
+        {"empty name stops before touching any folder",
+         kDocs,
+         "",
+         false,
+         MessageAnswer::OK,
+         false,
+         true,
+         "C:\\In",
+         ConvertOutcome::EMPTY_NAME,
+         {"box Warning! [OK] " + kEmptyName}},
+        {"new folder, folder chosen: created, then chooser, then the run",
+         kDocs,
+         "Old",
+         false,
+         MessageAnswer::OK,
+         false,
+         true,
+         "C:\\In",
+         ConvertOutcome::CONVERTED,
+         {"create " + kTarget, "chooser at " + kDocs, "run C:\\In -> " + kTarget}},
+        {"blank name is not empty and is used as typed",
+         kDocs,
+         " ",
+         false,
+         MessageAnswer::OK,
+         false,
+         true,
+         "C:\\In",
+         ConvertOutcome::CONVERTED,
+         {"create " + kRoot + "\\ ", "chooser at " + kDocs, "run C:\\In -> " + kRoot + "\\ "}},
+        {"existing folder, No: nothing else happens",
+         kDocs,
+         "Old",
+         true,
+         MessageAnswer::NO,
+         false,
+         true,
+         "C:\\In",
+         ConvertOutcome::DECLINED,
+         {"box Warning! [Yes/No] " + kExists}},
+        {"existing folder, box closed otherwise: treated as No",
+         kDocs,
+         "Old",
+         true,
+         MessageAnswer::OTHER,
+         false,
+         true,
+         "C:\\In",
+         ConvertOutcome::DECLINED,
+         {"box Warning! [Yes/No] " + kExists}},
+        {"existing folder, Yes: reused without creating",
+         kDocs,
+         "Old",
+         true,
+         MessageAnswer::YES,
+         false,
+         true,
+         "C:\\In",
+         ConvertOutcome::CONVERTED,
+         {"box Warning! [Yes/No] " + kExists, "chooser at " + kDocs, "run C:\\In -> " + kTarget}},
+        {"create fails: message, no chooser",
+         kDocs,
+         "a?b",
+         false,
+         MessageAnswer::OK,
+         true,
+         true,
+         "C:\\In",
+         ConvertOutcome::CREATE_FAILED,
+         {"create " + kRoot + "\\a?b", "box Warning! [OK] " + kCreateFailed}},
+        {"chooser cancelled: folder stays created, no run",
+         kDocs,
+         "Old",
+         false,
+         MessageAnswer::OK,
+         false,
+         false,
+         "C:\\In",
+         ConvertOutcome::NOTHING_CHOSEN,
+         {"create " + kTarget, "chooser at " + kDocs}},
+        {"chooser OK without a folder: like Cancel",
+         kDocs,
+         "Old",
+         false,
+         MessageAnswer::OK,
+         false,
+         true,
+         "",
+         ConvertOutcome::NOTHING_CHOSEN,
+         {"create " + kTarget, "chooser at " + kDocs}},
+        {"drive item chosen: passed on as letter and colon",
+         kDocs,
+         "Old",
+         false,
+         MessageAnswer::OK,
+         false,
+         true,
+         "C:",
+         ConvertOutcome::CONVERTED,
+         {"create " + kTarget, "chooser at " + kDocs, "run C: -> " + kTarget}},
+        {"no documents location: target at the drive root, chooser with empty folder",
+         "",
+         "Old",
+         false,
+         MessageAnswer::OK,
+         false,
+         true,
+         "C:\\In",
+         ConvertOutcome::CONVERTED,
+         {"create \\Korvane\\Weavers\\Transitions\\TinctWeaver\\--My Favorites--\\Old",
+          "chooser at ",
+          "run C:\\In -> \\Korvane\\Weavers\\Transitions\\TinctWeaver\\--My Favorites--\\Old"}},
+    };
+    for (const ConvertCase& c : cases)
+    {
+        SCOPED_TRACE(c.szName);
+        CFakeWorld world;
+        if (c.bTargetExists)
+            world.m_setFolders.insert(MakeTargetFolder(c.strDocuments, c.strSubfolder));
+        world.m_nAnswer = c.nAnswer;
+        world.m_bCreateFails = c.bCreateFails;
+        world.m_bChooserOk = c.bChooserOk;
+        world.m_strChosen = c.strChosen;
+        EXPECT_EQ(RunConvertCommand(c.strDocuments, c.strSubfolder, world, world, world, world),
+                  c.nOutcome);
+        EXPECT_EQ(world.m_aLog, c.aLog);
+    }
+}
+
+TEST(ConvertCommand, SecondRunWithTheSameNameAsksBeforeReusing)
+{
+    CFakeWorld world;
+    world.m_strChosen = "C:\\In";
+    RunConvertCommand(kDocs, "Twice", world, world, world, world);
+    world.m_aLog.clear();
+    world.m_nAnswer = MessageAnswer::YES;
+    EXPECT_EQ(RunConvertCommand(kDocs, "Twice", world, world, world, world),
+              ConvertOutcome::CONVERTED);
+    ASSERT_FALSE(world.m_aLog.empty());
+    EXPECT_EQ(world.m_aLog.front(), "box Warning! [Yes/No] " + kExists);
+}
+
+struct StartupCase
+{
+    const char* szName;
+    bool bHasDocuments;
+    bool bHasFavourites;
+    std::string strKept;
+    bool bWarned;
+};
+
+TEST(StartupCheck, KeepsTheLocationAndWarnsOnce)
+{
+    const std::vector<StartupCase> cases = {
+        {"installed: silent", true, true, kDocs, false},
+        {"documents without favourites root: kept, warned", true, false, kDocs, true},
+        {"no documents location: empty, warned", false, false, "", true},
+    };
+    for (const StartupCase& c : cases)
+    {
+        SCOPED_TRACE(c.szName);
+        CFakeWorld world;
+        world.m_bHasDocuments = c.bHasDocuments;
+        if (c.bHasFavourites)
+            world.m_setFolders.insert(kRoot);
+        EXPECT_EQ(RunStartupCheck(world, world, world), c.strKept);
+        const std::vector<std::string> aWarned = {"box Warning! [OK] " + kNotFound};
+        EXPECT_EQ(world.m_aLog, c.bWarned ? aWarned : std::vector<std::string>());
+    }
+}
+
+} // namespace
