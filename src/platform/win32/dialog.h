@@ -19,6 +19,10 @@
 //   };
 //   CMyDlg dlg; if (dlg.DoModal() == IDOK) { use dlg.m_strName; }
 //
+// The application's main dialog calls CDialog::SetMainWindow(&dlg) before
+// DoModal, so parentless dialogs and ShowAppMessageBox boxes are owned by it.
+// Other messages (WM_PAINT, WM_QUERYDRAGICON...) arrive in OnMessage.
+//
 // The base handles IDOK (OnOK: UpdateData(true), then EndDialog(IDOK)) and
 // IDCANCEL (OnCancel: EndDialog(IDCANCEL); Escape and the close box arrive as
 // IDCANCEL). An exception thrown by a handler is caught at the dialog
