@@ -1,6 +1,7 @@
 #include "app/convert_command.h"
 
-const char* const WARNING_CAPTION = "Warning!";
+#include "app/favourites.h"
+
 const char* const EMPTY_NAME_MESSAGE = "Target subfolder name is empty. Please enter valid "
                                        "targetsubfolder name before to run conversion.";
 const char* const FOLDER_EXISTS_MESSAGE =
@@ -9,24 +10,7 @@ const char* const FOLDER_EXISTS_MESSAGE =
 const char* const CREATE_FAILED_MESSAGE =
     "Failed to create target subfolder. Please don't use the "
     "following characters in subfolder name / ? < >  : * | \" .";
-const char* const NOT_INSTALLED_MESSAGE = "TinctWeaver 3 not found. Please make sure you have "
-                                          "TinctWeaver 3 installed before to run conversion.";
 const char* const DEFAULT_SUBFOLDER = "v_25_Converted";
-
-namespace
-{
-const char kFavouritesSuffix[] = "\\Korvane\\Weavers\\Transitions\\TinctWeaver\\--My Favorites--";
-}
-
-std::string MakeFavouritesRoot(const std::string& strDocuments)
-{
-    return strDocuments + kFavouritesSuffix;
-}
-
-std::string MakeTargetFolder(const std::string& strDocuments, const std::string& strSubfolder)
-{
-    return MakeFavouritesRoot(strDocuments) + "\\" + strSubfolder;
-}
 
 ConvertOutcome RunConvertCommand(const std::string& strDocuments, const std::string& strSubfolder,
                                  IMessageSink& sink, IFolderSystem& folders,
@@ -40,7 +24,7 @@ ConvertOutcome RunConvertCommand(const std::string& strDocuments, const std::str
         return ConvertOutcome::EMPTY_NAME;
     }
 
-    const std::string strTarget = MakeTargetFolder(strDocuments, strSubfolder);
+    const std::string strTarget = FavouritesTarget(strDocuments, strSubfolder);
     if (folders.IsDirectory(strTarget))
     {
         if (sink.ShowMessage(FOLDER_EXISTS_MESSAGE, WARNING_CAPTION, MessageButtons::YES_NO) !=
@@ -60,19 +44,4 @@ ConvertOutcome RunConvertCommand(const std::string& strDocuments, const std::str
 
     batch.Run(strSource, strTarget);
     return ConvertOutcome::CONVERTED;
-}
-
-std::string RunStartupCheck(IDocumentsLookup& lookup, IFolderSystem& folders, IMessageSink& sink)
-{
-    std::string strDocuments;
-    if (!lookup.FindDocumentsFolder(strDocuments))
-    {
-        sink.ShowMessage(NOT_INSTALLED_MESSAGE, WARNING_CAPTION, MessageButtons::OK);
-        return std::string();
-    }
-    // The location is kept even without its favourites root, so that Convert
-    // and Show in folder still aim below it.
-    if (!folders.IsDirectory(MakeFavouritesRoot(strDocuments)))
-        sink.ShowMessage(NOT_INSTALLED_MESSAGE, WARNING_CAPTION, MessageButtons::OK);
-    return strDocuments;
 }

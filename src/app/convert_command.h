@@ -59,15 +59,6 @@ public:
     virtual void Run(const std::string& strSource, const std::string& strTarget) = 0;
 };
 
-// The documents location of the installed TinctWeaver 3.
-class IDocumentsLookup
-{
-public:
-    virtual ~IDocumentsLookup() = default;
-    // True and the location when it was read and names an existing directory.
-    virtual bool FindDocumentsFolder(std::string& strDocuments) = 0;
-};
-
 // How one Convert command ended.
 enum class ConvertOutcome
 {
@@ -78,26 +69,14 @@ enum class ConvertOutcome
     CONVERTED
 };
 
-extern const char* const WARNING_CAPTION;
 extern const char* const EMPTY_NAME_MESSAGE;
 extern const char* const FOLDER_EXISTS_MESSAGE;
 extern const char* const CREATE_FAILED_MESSAGE;
-extern const char* const NOT_INSTALLED_MESSAGE;
 extern const char* const DEFAULT_SUBFOLDER;
 
-// The favourites root: the documents location and the 57-character suffix.
-std::string MakeFavouritesRoot(const std::string& strDocuments);
-
-// The target folder of a run: favourites root, a backslash and the name as typed.
-std::string MakeTargetFolder(const std::string& strDocuments, const std::string& strSubfolder);
-
 // The Convert command after the edit box was read into strSubfolder: checks the
-// name, confirms or creates the target folder, runs the chooser and the batch.
+// name, confirms or creates the target folder below the favourites root of
+// strDocuments, runs the chooser and the batch.
 ConvertOutcome RunConvertCommand(const std::string& strDocuments, const std::string& strSubfolder,
                                  IMessageSink& sink, IFolderSystem& folders,
                                  ISourceChooser& chooser, IBatchRunner& batch);
-
-// The start-up check: returns the documents location to keep (empty when it
-// was not found) and warns once when TinctWeaver 3 or its favourites root is
-// missing.
-std::string RunStartupCheck(IDocumentsLookup& lookup, IFolderSystem& folders, IMessageSink& sink);

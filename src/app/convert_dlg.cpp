@@ -46,23 +46,10 @@ private:
 class CWin32Folders : public IFolderSystem
 {
 public:
-    bool IsDirectory(const std::string& strPath) override
-    {
-        PathStatus status;
-        return IsExistingDirectory(status, strPath);
-    }
+    bool IsDirectory(const std::string& strPath) override { return IsExistingDirectory(strPath); }
     bool CreateFolder(const std::string& strPath) override
     {
         return CreateDirectoryA(strPath.c_str(), nullptr) != FALSE;
-    }
-};
-
-class CRegistryDocuments : public IDocumentsLookup
-{
-public:
-    bool FindDocumentsFolder(std::string& strDocuments) override
-    {
-        return ::FindDocumentsFolder(strDocuments);
     }
 };
 
@@ -117,8 +104,9 @@ public:
 
 CConvertDlg::CConvertDlg(HWND hParent)
     : CDialog(IDD_CONVERT_DIALOG, hParent), m_strDocuments(),
-      m_hIcon(static_cast<HICON>(LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDR_MAINFRAME),
-                                            IMAGE_ICON, 0, 0, LR_DEFAULTSIZE | LR_SHARED))),
+      m_hIcon(
+          static_cast<HICON>(LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDR_MAINFRAME),
+                                        IMAGE_ICON, 0, 0, LR_DEFAULTSIZE | LR_SHARED))),
       m_strSubfolder(DEFAULT_SUBFOLDER)
 {
 }
@@ -137,15 +125,15 @@ BOOL CConvertDlg::OnInitDialog()
 
     // The big icon and a 16x16 one for the caption and the taskbar.
     SendMessageA(m_hWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
-    HICON hSmall = static_cast<HICON>(LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDR_MAINFRAME),
-                                                 IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
-                                                 GetSystemMetrics(SM_CYSMICON), LR_SHARED));
-    SendMessageA(m_hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(hSmall ? hSmall : m_hIcon));
+    HICON hSmall = static_cast<HICON>(
+        LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDR_MAINFRAME), IMAGE_ICON,
+                   GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), LR_SHARED));
+    SendMessageA(m_hWnd, WM_SETICON, ICON_SMALL,
+                 reinterpret_cast<LPARAM>(hSmall ? hSmall : m_hIcon));
 
-    CRegistryDocuments lookup;
-    CWin32Folders folders;
-    CDialogMessages messages(m_hWnd);
-    m_strDocuments = RunStartupCheck(lookup, folders, messages);
+    RunStartupCheck(m_strDocuments,
+                    [this](const std::string& strText, const std::string& strCaption)
+                    { ShowMessageBox(m_hWnd, strText, strCaption, MB_OK); });
 
     // TRUE: the dialog manager focuses the first tab stop, "Close".
     return TRUE;
@@ -216,6 +204,6 @@ void CConvertDlg::OnConvert()
 void CConvertDlg::OnShowInFolder()
 {
     // The favourites root itself, untested; the shell reports any problem.
-    ShellExecuteA(nullptr, "open", MakeFavouritesRoot(m_strDocuments).c_str(), nullptr, nullptr,
+    ShellExecuteA(nullptr, "open", FavouritesRoot(m_strDocuments).c_str(), nullptr, nullptr,
                   SW_SHOWDEFAULT);
 }

@@ -1,5 +1,7 @@
 #include "app/convert_command.h"
 
+#include "app/favourites.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -10,7 +12,6 @@ namespace
 {
 
 const std::string kDocs = "D:\\Docs";
-const std::string kRoot = "D:\\Docs\\Korvane\\Weavers\\Transitions\\TinctWeaver\\--My Favorites--";
 
 const std::string kEmptyName = "Target subfolder name is empty. Please enter valid targetsubfolder "
                                "name before to run conversion.";
@@ -19,12 +20,10 @@ const std::string kExists =
     "files in the folder you are converting, they will be replaced. Proceed?";
 const std::string kCreateFailed = "Failed to create target subfolder. Please don't use the "
                                   "following characters in subfolder name / ? < >  : * | \" .";
-const std::string kNotFound = "TinctWeaver 3 not found. Please make sure you have TinctWeaver 3 "
-                              "installed before to run conversion.";
 
 // Every interface call lands in one log, so a case states the whole sequence
 // of what the command did, in order.
-struct CFakeWorld : IMessageSink, IFolderSystem, ISourceChooser, IBatchRunner, IDocumentsLookup
+struct CFakeWorld : IMessageSink, IFolderSystem, ISourceChooser, IBatchRunner
 {
     std::vector<std::string> m_aLog;
     std::set<std::string> m_setFolders;
@@ -32,8 +31,6 @@ struct CFakeWorld : IMessageSink, IFolderSystem, ISourceChooser, IBatchRunner, I
     MessageAnswer m_nAnswer = MessageAnswer::OK;
     bool m_bChooserOk = true;
     std::string m_strChosen;
-    bool m_bHasDocuments = true;
-    std::string m_strDocuments = kDocs;
 
     MessageAnswer ShowMessage(const std::string& strText, const std::string& strCaption,
                               MessageButtons nButtons) override
@@ -64,24 +61,7 @@ struct CFakeWorld : IMessageSink, IFolderSystem, ISourceChooser, IBatchRunner, I
     {
         m_aLog.push_back("run " + strSource + " -> " + strTarget);
     }
-    bool FindDocumentsFolder(std::string& strDocuments) override
-    {
-        if (m_bHasDocuments)
-            strDocuments = m_strDocuments;
-        return m_bHasDocuments;
-    }
 };
-
-TEST(FavouritesPaths, AppendTheSuffixToTheDocumentsLocation)
-{
-    EXPECT_EQ(MakeFavouritesRoot(kDocs), kRoot);
-    EXPECT_EQ(MakeFavouritesRoot("").size(), 57u);
-    EXPECT_EQ(MakeTargetFolder(kDocs, "v_25_Converted"), kRoot + "\\v_25_Converted");
-    // Without a documents location the paths start at the root of the drive.
-    EXPECT_EQ(MakeTargetFolder("", "x"),
-              "\\Korvane\\Weavers\\Transitions\\TinctWeaver\\--My Favorites--\\x");
-    EXPECT_STREQ(DEFAULT_SUBFOLDER, "v_25_Converted");
-}
 
 struct ConvertCase
 {
@@ -99,7 +79,7 @@ struct ConvertCase
 
 TEST(ConvertCommand, StepsAndMessages)
 {
-    const std::string kTarget = kRoot + "\\Old";
+    const std::string kTarget = FavouritesTarget(kDocs, "Old");
     const std::vector<ConvertCase> cases = {
         {"empty name stops before touching any folder",
          kDocs,
@@ -130,7 +110,8 @@ TEST(ConvertCommand, StepsAndMessages)
          true,
          "C:\\In",
          ConvertOutcome::CONVERTED,
-         {"create " + kRoot + "\\ ", "chooser at " + kDocs, "run C:\\In -> " + kRoot + "\\ "}},
+         {"create " + FavouritesTarget(kDocs, " "), "chooser at " + kDocs,
+          "run C:\\In -> " + FavouritesTarget(kDocs, " ")}},
         {"existing folder, No: nothing else happens",
          kDocs,
          "Old",
@@ -170,7 +151,7 @@ TEST(ConvertCommand, StepsAndMessages)
          true,
          "C:\\In",
          ConvertOutcome::CREATE_FAILED,
-         {"create " + kRoot + "\\a?b", "box Warning! [OK] " + kCreateFailed}},
+         {"create " + FavouritesTarget(kDocs, "a?b"), "box Warning! [OK] " + kCreateFailed}},
         {"chooser cancelled: folder stays created, no run",
          kDocs,
          "Old",
@@ -210,16 +191,15 @@ TEST(ConvertCommand, StepsAndMessages)
          true,
          "C:\\In",
          ConvertOutcome::CONVERTED,
-         {"create \\Korvane\\Weavers\\Transitions\\TinctWeaver\\--My Favorites--\\Old",
-          "chooser at ",
-          "run C:\\In -> \\Korvane\\Weavers\\Transitions\\TinctWeaver\\--My Favorites--\\Old"}},
+         {"create " + FavouritesSuffix() + FavouritesSuffix().substr(0, 1) + "Old", "chooser at ",
+          "run C:\\In -> " + FavouritesSuffix() + FavouritesSuffix().substr(0, 1) + "Old"}},
     };
     for (const ConvertCase& c : cases)
     {
         SCOPED_TRACE(c.szName);
         CFakeWorld world;
         if (c.bTargetExists)
-            world.m_setFolders.insert(MakeTargetFolder(c.strDocuments, c.strSubfolder));
+            world.m_setFolders.insert(FavouritesTarget(c.strDocuments, c.strSubfolder));
         world.m_nAnswer = c.nAnswer;
         world.m_bCreateFails = c.bCreateFails;
         world.m_bChooserOk = c.bChooserOk;
@@ -241,35 +221,6 @@ TEST(ConvertCommand, SecondRunWithTheSameNameAsksBeforeReusing)
               ConvertOutcome::CONVERTED);
     ASSERT_FALSE(world.m_aLog.empty());
     EXPECT_EQ(world.m_aLog.front(), "box Warning! [Yes/No] " + kExists);
-}
-
-struct StartupCase
-{
-    const char* szName;
-    bool bHasDocuments;
-    bool bHasFavourites;
-    std::string strKept;
-    bool bWarned;
-};
-
-TEST(StartupCheck, KeepsTheLocationAndWarnsOnce)
-{
-    const std::vector<StartupCase> cases = {
-        {"installed: silent", true, true, kDocs, false},
-        {"documents without favourites root: kept, warned", true, false, kDocs, true},
-        {"no documents location: empty, warned", false, false, "", true},
-    };
-    for (const StartupCase& c : cases)
-    {
-        SCOPED_TRACE(c.szName);
-        CFakeWorld world;
-        world.m_bHasDocuments = c.bHasDocuments;
-        if (c.bHasFavourites)
-            world.m_setFolders.insert(kRoot);
-        EXPECT_EQ(RunStartupCheck(world, world, world), c.strKept);
-        const std::vector<std::string> aWarned = {"box Warning! [OK] " + kNotFound};
-        EXPECT_EQ(world.m_aLog, c.bWarned ? aWarned : std::vector<std::string>());
-    }
 }
 
 } // namespace

@@ -59,12 +59,12 @@ std::vector<unsigned char> MakeLegacyPreset(unsigned nVariant)
     put32(0);
     put32(0);
     put32(3);
-    put32(3);     // softness: real, one key
+    put32(3); // softness: real, one key
     put32(0x4);
     put32(8);
     put32(1);
     putDouble(10.0 + nVariant);
-    put32(1);     // progress: real, timed, eased, two keys
+    put32(1); // progress: real, timed, eased, two keys
     put32(0x7);
     put32(8);
     put32(2);
@@ -74,7 +74,7 @@ std::vector<unsigned char> MakeLegacyPreset(unsigned nVariant)
     putDouble(100.0);
     putDouble(1.0);
     put32(0x80FF8000);
-    put32(9);     // hue: integer, one key
+    put32(9); // hue: integer, one key
     put32(0x0);
     put32(4);
     put32(1);
@@ -106,10 +106,7 @@ protected:
         ASSERT_TRUE(SetDocumentsValue(m_strDocuments));
     }
 
-    void TearDown() override
-    {
-        m_program.Kill();
-    }
+    void TearDown() override { m_program.Kill(); }
 
     // Starts the program and waits for its main dialog.
     HWND Start()

@@ -189,9 +189,9 @@ bool SetDocumentsValue(const std::string& strValue)
     if (RegCreateKeyExA(HKEY_LOCAL_MACHINE, kConverterKey, 0, nullptr, 0,
                         KEY_SET_VALUE | KEY_WOW64_32KEY, nullptr, &hKey, nullptr) != ERROR_SUCCESS)
         return false;
-    const LONG nStatus =
-        RegSetValueExA(hKey, "Documents", 0, REG_SZ, reinterpret_cast<const BYTE*>(strValue.c_str()),
-                       static_cast<DWORD>(strValue.size() + 1));
+    const LONG nStatus = RegSetValueExA(hKey, "Documents", 0, REG_SZ,
+                                        reinterpret_cast<const BYTE*>(strValue.c_str()),
+                                        static_cast<DWORD>(strValue.size() + 1));
     RegCloseKey(hKey);
     return nStatus == ERROR_SUCCESS;
 }
@@ -264,7 +264,8 @@ bool WriteBytes(const std::string& strPath, const std::vector<unsigned char>& aB
     if (hFile == INVALID_HANDLE_VALUE)
         return false;
     DWORD nWritten = 0;
-    const BOOL bOk = WriteFile(hFile, aBytes.data(), static_cast<DWORD>(aBytes.size()), &nWritten, nullptr);
+    const BOOL bOk =
+        WriteFile(hFile, aBytes.data(), static_cast<DWORD>(aBytes.size()), &nWritten, nullptr);
     CloseHandle(hFile);
     return bOk && nWritten == aBytes.size();
 }
