@@ -1,11 +1,11 @@
 // End-to-end tests of the converter program: the real executable in Wine, its
 // real dialogs, message boxes, registry and files, driven from outside.
+#include "e2e_presets.h"
 #include "window_driver.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -37,51 +37,6 @@ std::string FromEnvironment(const char* szName)
     return szValue ? ToWinePath(szValue) : std::string();
 }
 
-// A legacy preset: 32 bytes the converter ignores, then the parameter block
-// with a constant softness, an animated progress with eased keys and a plain
-// integer whose value differs per preset.
-std::vector<unsigned char> MakeLegacyPreset(unsigned nVariant)
-{
-    std::vector<unsigned char> aBytes(32, 0);
-    auto put32 = [&](unsigned n)
-    {
-        for (int i = 0; i < 4; ++i)
-            aBytes.push_back(static_cast<unsigned char>(n >> (8 * i)));
-    };
-    auto putDouble = [&](double d)
-    {
-        unsigned char b[8];
-        std::memcpy(b, &d, 8);
-        aBytes.insert(aBytes.end(), b, b + 8);
-    };
-    put32(1);
-    put32(0);
-    put32(0);
-    put32(0);
-    put32(3);
-    put32(3); // softness: real, one key
-    put32(0x4);
-    put32(8);
-    put32(1);
-    putDouble(10.0 + nVariant);
-    put32(1); // progress: real, timed, eased, two keys
-    put32(0x7);
-    put32(8);
-    put32(2);
-    putDouble(0.0);
-    putDouble(0.0);
-    put32(0x40C040C0);
-    putDouble(100.0);
-    putDouble(1.0);
-    put32(0x80FF8000);
-    put32(9); // hue: integer, one key
-    put32(0x0);
-    put32(4);
-    put32(1);
-    put32(20 * nVariant);
-    return aBytes;
-}
-
 class ConverterProgram : public ::testing::Test
 {
 protected:
@@ -98,11 +53,8 @@ protected:
         m_strRoot = m_strDocuments + kFavourites;
         m_strPresets = m_strDocuments + "\\Korvane";
         ASSERT_TRUE(MakeFolders(m_strRoot));
-        // Mixed case on purpose: every one of them counts as a legacy file.
-        const char* aNames[] = {"Alpha.twf", "beta.TWF", "Gamma Wipe.Twf"};
-        for (unsigned i = 0; i < 3; ++i)
-            ASSERT_TRUE(WriteBytes(m_strPresets + "\\" + aNames[i], MakeLegacyPreset(i + 1)));
-        ASSERT_TRUE(WriteBytes(m_strPresets + "\\notes.txt", {'x'}));
+        ASSERT_TRUE(MakeFolders(m_strPresets));
+        ASSERT_TRUE(WriteTestPresets(m_strPresets));
         ASSERT_TRUE(SetDocumentsValue(m_strDocuments));
     }
 
