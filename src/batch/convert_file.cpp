@@ -2,7 +2,7 @@
 
 #include "batch/settings_file.h"
 #include "generate/convert_parameters.h"
-#include "platform/file_system.h"
+#include "platform/file_io.h"
 #include "platform/path_separator.h"
 #include "platform/text_compare.h"
 

@@ -1,70 +1,54 @@
-#include "platform/file_system.h"
+#include "platform/win32/file_system.h"
 
-#include <windows.h>
-
-std::FILE* OpenFile(const std::string& strPath, const char* pszMode)
+bool GetModuleFileNameString(std::string& strFileName)
 {
-    return std::fopen(strPath.c_str(), pszMode);
+    char szName[MAX_PATH + 1] = {};
+    DWORD nLength = GetModuleFileNameA(nullptr, szName, MAX_PATH);
+    if (nLength == 0 || nLength >= MAX_PATH)
+        return false; // failed or truncated
+    strFileName.assign(szName, nLength);
+    return true;
 }
 
-bool RemoveFile(const std::string& strPath)
+bool GetLogicalDriveRoots(std::vector<std::string>& aRoots)
 {
-    return DeleteFileA(strPath.c_str()) != FALSE;
-}
-
-bool MoveFileReplace(const std::string& strFrom, const std::string& strTo)
-{
-    return MoveFileExA(strFrom.c_str(), strTo.c_str(), MOVEFILE_REPLACE_EXISTING) != FALSE;
-}
-
-bool PathExists(const std::string& strPath)
-{
-    return GetFileAttributesA(strPath.c_str()) != INVALID_FILE_ATTRIBUTES;
-}
-
-bool IsFolder(const std::string& strPath)
-{
-    const DWORD dwAttributes = GetFileAttributesA(strPath.c_str());
-    return dwAttributes != INVALID_FILE_ATTRIBUTES &&
-           (dwAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-}
-
-bool CreateFolder(const std::string& strPath)
-{
-    return CreateDirectoryA(strPath.c_str(), nullptr) != FALSE;
-}
-
-bool CreateFolderTree(const std::string& strPath)
-{
-    if (strPath.empty())
+    const DWORD DRIVE_BUFFER_SIZE = 128;
+    char szRoots[DRIVE_BUFFER_SIZE] = {};
+    DWORD nLength = GetLogicalDriveStringsA(DRIVE_BUFFER_SIZE - 1, szRoots);
+    if (nLength == 0 || nLength >= DRIVE_BUFFER_SIZE)
         return false;
-    // Users type either separator; "C:" and the "\\server\share" prefix are never created.
-    for (size_t i = 1; i <= strPath.size(); ++i)
+    aRoots.clear();
+    for (const char* p = szRoots; *p; p += lstrlenA(p) + 1)
+        aRoots.emplace_back(p);
+    return true;
+}
+
+bool EnumerateFolder(const std::string& strPattern,
+                     const std::function<bool(const std::string&, bool)>& fnEntry)
+{
+    WIN32_FIND_DATAA fd;
+    HANDLE hFind = FindFirstFileA(strPattern.c_str(), &fd);
+    if (hFind == INVALID_HANDLE_VALUE)
+        return false;
+    struct CFindCloser
     {
-        if (i < strPath.size())
-        {
-            if (IsDBCSLeadByte(static_cast<BYTE>(strPath[i - 1])))
-                continue;
-            if (strPath[i] != '\\' && strPath[i] != '/')
-                continue;
-        }
-        const std::string strPart = strPath.substr(0, i);
-        if (strPart.back() == ':' || IsFolder(strPart))
-            continue;
-        if (!CreateDirectoryA(strPart.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS)
-        {
-            if (i == strPath.size())
-                return false;
-        }
-    }
-    return IsFolder(strPath);
+        HANDLE m_hFind;
+        ~CFindCloser() { FindClose(m_hFind); }
+    } closer = {hFind};
+    do
+    {
+        if (!fnEntry(fd.cFileName, (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0))
+            break;
+    } while (FindNextFileA(closer.m_hFind, &fd));
+    return true;
 }
 
-bool CreateTempFile(const std::string& strFolder, std::string& strPath)
+bool PathFound(const std::string& strPath)
 {
-    char szName[MAX_PATH];
-    if (GetTempFileNameA(strFolder.c_str(), "twc", 0, szName) == 0)
+    WIN32_FIND_DATAA fd;
+    HANDLE hFind = FindFirstFileA(strPath.c_str(), &fd);
+    if (hFind == INVALID_HANDLE_VALUE)
         return false;
-    strPath = szName;
+    FindClose(hFind);
     return true;
 }

@@ -1,4 +1,4 @@
-#include "platform/file_system.h"
+#include "platform/file_io.h"
 
 #include "platform/path_separator.h"
 

@@ -1,0 +1,7 @@
+#pragma once
+#include <string>
+
+// Position of the last backslash of a text, stepping over double-byte
+// characters so that a trail byte equal to '\' is never taken for one;
+// npos when there is none.
+std::string::size_type FindLastBackslash(const std::string& strText);

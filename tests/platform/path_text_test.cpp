@@ -1,0 +1,22 @@
+#include "platform/path_text.h"
+
+#include <gtest/gtest.h>
+
+TEST(FindLastBackslash, FindsTheLastOneOrNone)
+{
+    struct
+    {
+        const char* m_pszName;
+        const char* m_pszText;
+        std::string::size_type m_nExpected;
+    } const kCases[] = {
+        {"empty", "", std::string::npos}, {"none", "C:", std::string::npos},
+        {"drive root", "C:\\", 2},        {"nested", "C:\\Data\\Presets", 7},
+        {"trailing", "C:\\Data\\", 7},    {"network", "\\\\server", 1},
+    };
+    for (const auto& c : kCases)
+    {
+        SCOPED_TRACE(c.m_pszName);
+        EXPECT_EQ(c.m_nExpected, FindLastBackslash(c.m_pszText));
+    }
+}
