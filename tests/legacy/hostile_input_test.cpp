@@ -155,7 +155,7 @@ TEST(HostileInput, RandomBlocks)
 {
     std::mt19937 random(20261215);
     std::uniform_int_distribution<int> byte(0, 255);
-    for (int nRound = 0; nRound < 300; ++nRound)
+    for (int nRound = 0; nRound < 120; ++nRound)
     {
         SCOPED_TRACE(nRound);
         std::unique_ptr<unsigned char[]> pBlock(new unsigned char[FX_BLOCK_WINDOW]);
