@@ -118,6 +118,16 @@ HWND CProgram::WaitForDialog(const std::string& strCaption, DWORD nMs,
     }
 }
 
+std::string CProgram::DescribeDialogs() const
+{
+    if (!IsRunning())
+        return "the program has ended";
+    std::string strResult = "open dialogs:";
+    for (HWND hWnd : GetDialogs())
+        strResult += " [" + GetText(hWnd) + ": " + GetMessageBoxText(hWnd) + "]";
+    return strResult;
+}
+
 bool CProgram::Sync(HWND hWnd) const
 {
     DWORD_PTR nResult = 0;

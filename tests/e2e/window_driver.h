@@ -38,6 +38,8 @@ public:
     // Any top-level dialog of the process with that caption, visible or not;
     // null when none exists right now.
     HWND FindDialog(const std::string& strCaption, bool bVisibleOnly) const;
+    // Captions and message texts of the visible dialogs, for failure messages.
+    std::string DescribeDialogs() const;
     // Lets the program's thread handle a message, so that anything its current
     // handler was going to open is open when this returns.
     bool Sync(HWND hWnd) const;
