@@ -74,7 +74,7 @@ protected:
         const std::string strOut = m_strBase + "\\reference";
         MakeFolders(strOut);
         const int nExit =
-            RunAndWait("\"" + m_strTwconvert + "\" \"" + m_strPresets + "\" \"" + strOut + "\"");
+            RunAndWait("\"" + m_strTwconvert + "\" -y -q \"" + m_strPresets + "\" \"" + strOut + "\"");
         EXPECT_EQ(nExit, 0) << "twconvert failed";
         return strOut;
     }
