@@ -73,8 +73,8 @@ protected:
     {
         const std::string strOut = m_strBase + "\\reference";
         MakeFolders(strOut);
-        const int nExit =
-            RunAndWait("\"" + m_strTwconvert + "\" -y -q \"" + m_strPresets + "\" \"" + strOut + "\"");
+        const int nExit = RunAndWait("\"" + m_strTwconvert + "\" -y -q \"" + m_strPresets +
+                                     "\" \"" + strOut + "\"");
         EXPECT_EQ(nExit, 0) << "twconvert failed";
         return strOut;
     }
@@ -152,6 +152,9 @@ TEST_F(ConverterProgram, FullRunConvertsThePresetsIntoTheDefaultSubfolder)
     HWND hMain = Start();
     ASSERT_NE(hMain, nullptr);
     EXPECT_EQ(GetText(GetDlgItem(hMain, IDC_SUBFOLDER)), "v_25_Converted");
+    EXPECT_EQ(GetFocusOf(hMain), GetDlgItem(hMain, IDOK)); // "Close"
+    EXPECT_NE(GetWindowIcon(hMain, true), nullptr);
+    EXPECT_NE(GetWindowIcon(hMain, false), nullptr);
 
     RunConversion(hMain, "3 TinctWeaver 2.5 files found, 3 converted.");
 
