@@ -1,0 +1,4 @@
+#pragma once
+
+// True when standard input is a terminal a person can answer on.
+bool IsInteractiveInput();
