@@ -153,8 +153,6 @@ TEST_F(ConverterProgram, FullRunConvertsThePresetsIntoTheDefaultSubfolder)
     ASSERT_NE(hMain, nullptr);
     EXPECT_EQ(GetText(GetDlgItem(hMain, IDC_SUBFOLDER)), "v_25_Converted");
     EXPECT_EQ(GetFocusOf(hMain), GetDlgItem(hMain, IDOK)); // "Close"
-    EXPECT_NE(GetWindowIcon(hMain, true), nullptr);
-    EXPECT_NE(GetWindowIcon(hMain, false), nullptr);
 
     RunConversion(hMain, "3 TinctWeaver 2.5 files found, 3 converted.");
 

@@ -176,14 +176,6 @@ HWND GetFocusOf(HWND hWnd)
                                                                             : nullptr;
 }
 
-HICON GetWindowIcon(HWND hWnd, bool bBig)
-{
-    DWORD_PTR nIcon = 0;
-    SendMessageTimeoutA(hWnd, WM_GETICON, bBig ? ICON_BIG : ICON_SMALL, 0, SMTO_NORMAL,
-                        SEND_TIMEOUT_MS, &nIcon);
-    return reinterpret_cast<HICON>(nIcon);
-}
-
 bool PressButton(HWND hDlg, int nID)
 {
     // Posted, not sent: the button may start a modal loop of its own.

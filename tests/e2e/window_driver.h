@@ -59,8 +59,6 @@ std::string GetMessageBoxText(HWND hBox);
 bool MessageBoxHasIcon(HWND hBox);
 // The control that has the keyboard focus in the thread of hWnd.
 HWND GetFocusOf(HWND hWnd);
-// The big or small icon the window shows (WM_GETICON).
-HICON GetWindowIcon(HWND hWnd, bool bBig);
 // Presses button nID of dialog hDlg without waiting for what it starts.
 bool PressButton(HWND hDlg, int nID);
 // Gives control nID of hDlg the focus and presses Enter in it.
