@@ -356,7 +356,9 @@ TEST_F(ConvertFile, EmbeddedTemplateFramesTheConvertedDocument)
         const bool bComputed = (i >= FX_OFS_BLOCK_SIZE && i < FX_OFS_BLOCK_SIZE + 4) ||
                                (i >= FX_OFS_PAYLOAD_SIZE && i < FX_OFS_PAYLOAD_SIZE2 + 4);
         if (!bComputed)
+        {
             EXPECT_EQ(out[i], pTemplate[i]) << "header byte " << i;
+        }
     }
     const std::string strPayload(reinterpret_cast<const char*>(&out[FX_HEADER_END]), n - 1);
     EXPECT_EQ(out.back(), 0);

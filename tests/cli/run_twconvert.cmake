@@ -5,9 +5,11 @@ file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 file(COPY ${EXAMPLES} DESTINATION ${WORK})
 get_filename_component(source_name ${EXAMPLES} NAME)
+# No terminal: the question before replacing files must never wait for one.
+file(WRITE ${WORK}/no-answer "")
 
 function(run_twconvert expected_rc)
-    execute_process(COMMAND ${EMULATOR} ${TWCONVERT} ${ARGN} WORKING_DIRECTORY ${WORK}
+    execute_process(COMMAND ${EMULATOR} ${TWCONVERT} ${ARGN} WORKING_DIRECTORY ${WORK} INPUT_FILE ${WORK}/no-answer
                     OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
     string(REPLACE "\r" "" out "${out}")
     if(NOT rc EQUAL expected_rc)
