@@ -116,3 +116,46 @@ TEST(FxDataRead, BlocksGiveTheseParameters)
         EXPECT_EQ(aIds, c.aIds);
     }
 }
+
+TEST(FxDataRead, LookupsById)
+{
+    CFxData data;
+    data.Read(CLegacyBlock()
+                  .Add(CLegacyRecord::AnimatedReal(5).Key(1, 0, 0x01020304).Key(2, 0.5, 0x05060708))
+                  .Add(CLegacyRecord::Real(5, 9)) // same id again: never found
+                  .Add(CLegacyRecord::Real(6, 3))
+                  .Padded()
+                  .data());
+    ASSERT_EQ(data.GetParamCount(), 3);
+    EXPECT_EQ(data.FindParam(5), data.GetParam(0));
+    EXPECT_EQ(data.GetKeyCount(5), 2);
+    EXPECT_EQ(data.GetKeyCountAt(4, 1), 2);
+    EXPECT_EQ(data.IsAnimated(5), 1);
+    EXPECT_EQ(data.IsAnimatedAt(5, 1), 0);
+    EXPECT_EQ(data.GetKeyTime(5, 1), 0.5);
+    EXPECT_EQ(data.GetKeyEase(5, 1), 0x05060708u);
+    EXPECT_EQ(data.SetKeyEase(5, 1, 7), 1);
+    EXPECT_EQ(data.GetKeyEase(5, 1), 7u);
+    const double dValue = 1.5;
+    EXPECT_EQ(data.InsertKey(5, 1, 0.25, &dValue, 0), 1);
+    EXPECT_EQ(data.GetKeyCount(5), 3);
+
+    // Every lookup of an id that is not in the set fails.
+    EXPECT_EQ(data.FindParam(7), nullptr);
+    EXPECT_EQ(data.GetKeyCount(7), 0);
+    EXPECT_EQ(data.GetKeyData(7, 0), nullptr);
+    EXPECT_EQ(data.GetKeyTime(7, 0), 0.0);
+    EXPECT_EQ(data.GetKeyEase(7, 0), 0u);
+    EXPECT_EQ(data.SetKeyEase(7, 0, 1), 0);
+    EXPECT_EQ(data.IsAnimated(7), 0);
+    EXPECT_EQ(data.InsertKey(7, 1, 0.5, &dValue, 0), 0);
+    for (int nIndex : {-1, 3, 256, 1 << 30})
+    {
+        SCOPED_TRACE(nIndex);
+        EXPECT_EQ(data.GetParamId(nIndex), 0u);
+        EXPECT_EQ(data.GetParam(nIndex), nullptr);
+    }
+    data.Clear();
+    EXPECT_EQ(data.GetParamCount(), 0);
+    EXPECT_EQ(data.FindParam(5), nullptr);
+}
