@@ -153,7 +153,8 @@ void CFxFileEnum::ConvertFile(const std::string& strPath)
 
 int CFxFileEnum::ConvertParameters(const unsigned char* pBlock, unsigned char* pPayload)
 {
-    return ::ConvertParameters(pBlock, pPayload, FX_PAYLOAD_AREA_SIZE);
+    return ::ConvertParameters(pBlock, FX_FILE_BUFFER_SIZE - FX_LEGACY_BLOCK_OFFSET, pPayload,
+                               FX_PAYLOAD_AREA_SIZE);
 }
 
 bool CFxFileEnum::WriteOutput(const std::string& strOutput, const unsigned char* pData,

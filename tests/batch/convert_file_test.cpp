@@ -2,10 +2,13 @@
 // new settings file and what happens when reading or writing fails.
 #include "batch/fx_file_enum.h"
 #include "batch_test_files.h"
+#include "legacy_builder.h"
+#include "platform/effect_template.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -326,6 +329,67 @@ TEST_F(ConvertFile, TemplateTextWithoutRoomForItsEndIsNotWritten)
     EXPECT_EQ(events.back(), "skipped " + m_strSource + ": result too large");
     EXPECT_EQ(m_nConverted, 0);
     EXPECT_FALSE(std::filesystem::exists(m_strOutput));
+}
+
+TEST_F(ConvertFile, EmbeddedTemplateFramesTheConvertedDocument)
+{
+    const unsigned char* pTemplate = nullptr;
+    unsigned int nTemplate = 0;
+    ASSERT_TRUE(LoadEffectTemplate(&pTemplate, &nTemplate));
+    WriteBytes(m_strSource, MakeLegacyFile(CLegacyBlock().Add(CLegacyRecord::Real(55, 25))));
+
+    CFxFileEnum fileEnum;
+    fileEnum.SetTargetFolder(m_strTarget);
+    fileEnum.ConvertFile(m_strSource);
+    ASSERT_EQ(fileEnum.m_nConverted, 1);
+
+    const Bytes out = ReadBytes(m_strOutput);
+    ASSERT_GT(out.size(), FX_HEADER_END);
+    const uint32_t n = ReadLE32(&out[FX_OFS_PAYLOAD_SIZE]);
+    EXPECT_EQ(out.size(), FX_HEADER_END + n);
+    EXPECT_EQ(ReadLE32(&out[FX_OFS_PAYLOAD_SIZE2]), n);
+    EXPECT_EQ(ReadLE32(&out[FX_OFS_BLOCK_SIZE]), 256 + n);
+    EXPECT_EQ(ReadLE32(&out[FX_OFS_FLAGS]), 0x11u);
+    EXPECT_EQ(ReadLE32(&out[FX_OFS_TRAILER_SIZE]), 45487u);
+    for (size_t i = 0; i < FX_HEADER_END; ++i)
+    {
+        const bool bComputed = (i >= FX_OFS_BLOCK_SIZE && i < FX_OFS_BLOCK_SIZE + 4) ||
+                               (i >= FX_OFS_PAYLOAD_SIZE && i < FX_OFS_PAYLOAD_SIZE2 + 4);
+        if (!bComputed)
+        {
+            EXPECT_EQ(out[i], pTemplate[i]) << "header byte " << i;
+        }
+    }
+    const std::string strPayload(reinterpret_cast<const char*>(&out[FX_HEADER_END]), n - 1);
+    EXPECT_EQ(out.back(), 0);
+    EXPECT_EQ(strPayload.size(), std::strlen(strPayload.c_str()));
+    EXPECT_NE(strPayload.find("<Key0 V=\"0.250\" />"), std::string::npos);
+}
+
+TEST_F(ConvertFile, ResultTooLargeForASettingsFileIsNotWritten)
+{
+    // Nine parameters of 128 keys each give far more than 64 KB of text.
+    CLegacyBlock block;
+    for (unsigned int nId : {3u, 4u, 35u, 36u, 37u, 38u, 39u, 15u, 14u})
+    {
+        CLegacyRecord record = CLegacyRecord::AnimatedReal(nId, false);
+        for (int k = 0; k < 128; ++k)
+            record.Key(k, k / 127.0);
+        block.Add(record);
+    }
+    WriteBytes(m_strSource, MakeLegacyFile(block));
+    const Bytes older(10, 0x42);
+    WriteBytes(m_strOutput, older);
+
+    CFxFileEnum fileEnum;
+    fileEnum.SetTargetFolder(m_strTarget);
+    fileEnum.SetReport(&m_report);
+    fileEnum.ConvertFile(m_strSource);
+    EXPECT_EQ(m_report.m_aEvents.back(), "skipped " + m_strSource + ": result too large");
+    EXPECT_EQ(fileEnum.m_nFound, 1);
+    EXPECT_EQ(fileEnum.m_nConverted, 0);
+    EXPECT_EQ(ReadBytes(m_strOutput), older);
+    EXPECT_EQ(ListFolder(m_strTarget), std::vector<std::string>{"wipe.mkot"});
 }
 
 } // namespace
