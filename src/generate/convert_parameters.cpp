@@ -5,8 +5,8 @@
 #include "legacy/fx_data.h"
 #include "legacy/fx_defs.h"
 #include "legacy/fx_param.h"
+#include "legacy/value_text.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -17,11 +17,10 @@ namespace
 constexpr int FX_MAX_COLUMNS = 4;
 constexpr int FX_GRADIENT_VALUE_SIZE = 32; // three stops behind 8 unread bytes
 
+// "%.3f" with every integer digit, however large the legacy value.
 std::string Format(double dValue)
 {
-    char szText[64];
-    std::snprintf(szText, sizeof(szText), "%.3f", dValue);
-    return szText;
+    return FormatReal(dValue);
 }
 
 int ClampKeys(int nKeys)

@@ -10,6 +10,9 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <clocale>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <string>
@@ -134,6 +137,14 @@ void ExpectSameText(const std::string& strActual, const std::string& strExpected
                   << strExpected.substr(nLine, 400);
 }
 
+// "%.3f" of the C library, however many digits it takes.
+std::string Printf3(double dValue)
+{
+    char szText[400];
+    std::snprintf(szText, sizeof(szText), "%.3f", dValue);
+    return szText;
+}
+
 struct CCase
 {
     const char* pszName;
@@ -157,6 +168,13 @@ TEST(ConvertParameters, WritesEachRuleByteForByte)
           {"g_fSRot", {Const("-0.250")}},
           {"g_fNoise", {Const("0.005")}},
           {"g_fBWaves", {Const("3.000")}}}},
+        // Powers of two times the divisor divide exactly.
+        {"every digit of a large value",
+         CLegacyBlock()
+             .Add(CLegacyRecord::Real(55, std::ldexp(100.0, 240)))
+             .Add(CLegacyRecord::Real(8, std::ldexp(-360.0, 250))),
+         {{"g_fMixer", {Const(Printf3(std::ldexp(1.0, 240)))}},
+          {"g_fSRot", {Const(Printf3(std::ldexp(-1.0, 250)))}}}},
         {"options and menus keep their first value",
          CLegacyBlock()
              .Add(CLegacyRecord::Uint(9, 1))
