@@ -259,6 +259,44 @@ TEST(ConvertParameters, WritesEachRuleByteForByte)
     }
 }
 
+// Under a locale whose decimal separator is a comma, values are still read
+// and written with a full stop.
+TEST(ConvertParameters, LocaleWithDecimalComma)
+{
+    const CLegacyBlock block =
+        CLegacyBlock()
+            .Add(CLegacyRecord::Real(3, 20.5))
+            .Add(CLegacyRecord::AnimatedReal(8, false).Key(-90, 0.0).Key(45, 1.0))
+            .Add(CLegacyRecord::Real(6, 0.3))
+            .Add(CLegacyRecord::Real(7, 0.7))
+            .Add(CLegacyRecord::Uint(34, 0x80FF4000))
+            .Add(CLegacyRecord(16, 0, 32).RawKey(GradientValue(32)));
+    const std::string strInC = Converted(block);
+
+    const std::string strPrevious = std::setlocale(LC_ALL, nullptr);
+    const char* const apszNames[] = {"de_DE.UTF-8",         "de_DE.utf8", "de_DE",
+                                     "German_Germany.1252", "German",     "de-DE"};
+    const char* pszChosen = nullptr;
+    for (const char* pszName : apszNames)
+    {
+        if (std::setlocale(LC_ALL, pszName) && *std::localeconv()->decimal_point == ',')
+        {
+            pszChosen = pszName;
+            break;
+        }
+    }
+    if (pszChosen == nullptr)
+    {
+        std::setlocale(LC_ALL, strPrevious.c_str());
+        GTEST_SKIP() << "no locale with a decimal comma is installed";
+    }
+    SCOPED_TRACE(pszChosen);
+    const std::string strInComma = Converted(block);
+    std::setlocale(LC_ALL, strPrevious.c_str());
+    ExpectSameText(strInComma, strInC);
+    EXPECT_NE(strInC.find("<Key0 V=\"0.205\" />"), std::string::npos);
+}
+
 TEST(ConvertParameters, RefinesEasedAnimationBeforeWritingIt)
 {
     // Slow, fast, slow: keys are added at a quarter and three quarters.
