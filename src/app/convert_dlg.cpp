@@ -123,13 +123,8 @@ BOOL CConvertDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
 
-    // The big icon and a 16x16 one for the caption and the taskbar.
     SendMessageA(m_hWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
-    HICON hSmall = static_cast<HICON>(
-        LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDR_MAINFRAME), IMAGE_ICON,
-                   GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), LR_SHARED));
-    SendMessageA(m_hWnd, WM_SETICON, ICON_SMALL,
-                 reinterpret_cast<LPARAM>(hSmall ? hSmall : m_hIcon));
+    SendMessageA(m_hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
 
     RunStartupCheck(m_strDocuments,
                     [this](const std::string& strText, const std::string& strCaption)

@@ -44,7 +44,8 @@ const char* TypeName(int nType)
 std::string FlagNames(unsigned int nFlags)
 {
     std::string strNames;
-    for (const auto& [nBit, pszName] : {std::pair{FXP_HAS_EASE, "ease"}, {FXP_HAS_TIME, "time"}, {FXP_REAL, "real"}})
+    for (const auto& [nBit, pszName] :
+         {std::pair{FXP_HAS_EASE, "ease"}, {FXP_HAS_TIME, "time"}, {FXP_REAL, "real"}})
         if (nFlags & nBit)
             strNames += std::string(strNames.empty() ? "" : ", ") + pszName;
     return strNames.empty() ? "none" : strNames;
@@ -65,7 +66,8 @@ std::string ValueText(const CFxParam& param, int nKey)
     {
         const size_t nSize = static_cast<size_t>(param.GetValueSize());
         const void* pNul = std::memchr(pValue, 0, nSize);
-        const size_t nLength = pNul ? static_cast<size_t>(static_cast<const unsigned char*>(pNul) - pValue) : nSize;
+        const size_t nLength =
+            pNul ? static_cast<size_t>(static_cast<const unsigned char*>(pNul) - pValue) : nSize;
         return "\"" + std::string(reinterpret_cast<const char*>(pValue), nLength) + "\"";
     }
     }
@@ -83,9 +85,9 @@ void InspectLegacy(const std::vector<unsigned char>& data, std::ostream& out)
         if (pParam == nullptr)
             continue;
         const unsigned int nFlags = pParam->GetFlags();
-        out << Printf("  parameter %u: %s, flags 0x%X (%s), value size %d, %d keys\n", pParam->GetId(),
-                      TypeName(pParam->GetType()), nFlags, FlagNames(nFlags).c_str(), pParam->GetValueSize(),
-                      pParam->GetKeyCount());
+        out << Printf("  parameter %u: %s, flags 0x%X (%s), value size %d, %d keys\n",
+                      pParam->GetId(), TypeName(pParam->GetType()), nFlags,
+                      FlagNames(nFlags).c_str(), pParam->GetValueSize(), pParam->GetKeyCount());
         for (int k = 0; k < pParam->GetKeyCount(); ++k)
         {
             std::string strLine = Printf("    key %d: value %s", k, ValueText(*pParam, k).c_str());
@@ -94,11 +96,12 @@ void InspectLegacy(const std::vector<unsigned char>& data, std::ostream& out)
             if (pParam->IsAnimated() && pParam->HasEase())
             {
                 const unsigned int nEase = pParam->GetKeyEase(k);
-                strLine += Printf(", ease %u %u %u %u", nEase & 0xFF, (nEase >> 8) & 0xFF, (nEase >> 16) & 0xFF,
-                                  nEase >> 24);
+                strLine += Printf(", ease %u %u %u %u", nEase & 0xFF, (nEase >> 8) & 0xFF,
+                                  (nEase >> 16) & 0xFF, nEase >> 24);
             }
             // Longer plain values (a gradient) are shown byte by byte as well.
-            if (pParam->GetType() != FX_TYPE_TEXT && pParam->GetValueSize() > 8 && pParam->GetKeyData(k) != nullptr)
+            if (pParam->GetType() != FX_TYPE_TEXT && pParam->GetValueSize() > 8 &&
+                pParam->GetKeyData(k) != nullptr)
             {
                 strLine += ", bytes";
                 for (int b = 0; b < pParam->GetValueSize(); ++b)
@@ -114,7 +117,8 @@ std::string AttributeList(pugi::xml_node node)
 {
     std::string strText;
     for (const pugi::xml_attribute attribute : node.attributes())
-        strText += std::string(strText.empty() ? "" : " ") + attribute.name() + "=" + attribute.value();
+        strText +=
+            std::string(strText.empty() ? "" : " ") + attribute.name() + "=" + attribute.value();
     return strText;
 }
 
@@ -125,8 +129,10 @@ bool InspectSettings(const std::vector<unsigned char>& data, std::ostream& out)
     const unsigned char* p = data.data();
     const uint32_t nPayload = ReadLE32(p + FX_OFS_PAYLOAD_SIZE);
     out << "TinctWeaver 3 settings file\n";
-    out << Printf("  magic: %s\n", std::memcmp(p + FX_OFS_MAGIC, FX_MAGIC, 4) == 0 ? "EFX" : "(not EFX)");
-    out << Printf("  block size: %u (file size %zu)\n", ReadLE32(p + FX_OFS_BLOCK_SIZE), data.size());
+    out << Printf("  magic: %s\n",
+                  std::memcmp(p + FX_OFS_MAGIC, FX_MAGIC, 4) == 0 ? "EFX" : "(not EFX)");
+    out << Printf("  block size: %u (file size %zu)\n", ReadLE32(p + FX_OFS_BLOCK_SIZE),
+                  data.size());
     out << Printf("  flags: 0x%X\n", ReadLE32(p + FX_OFS_FLAGS));
     for (size_t nOffset : {44u, 48u, 52u, 56u, 60u})
         out << Printf("  field at %zu: 0x%X\n", nOffset, ReadLE32(p + nOffset));
@@ -159,12 +165,13 @@ bool InspectSettings(const std::vector<unsigned char>& data, std::ostream& out)
         const pugi::xml_node param = doc.GetParam(i);
         std::string strName;
         doc.GetName(param, &strName);
-        out << "    " << strName << ": default " << AttributeList(doc.GetChild(param, "Default")) << '\n';
+        out << "    " << strName << ": default " << AttributeList(doc.GetChild(param, "Default"))
+            << '\n';
         for (const pugi::xml_node component : doc.GetChild(param, "Data").children())
         {
-            out << "      " << component.name() << (std::strcmp(component.attribute("HaveKeys").value(), "true") == 0
-                                                        ? " keys:"
-                                                        : ":")
+            out << "      " << component.name()
+                << (std::strcmp(component.attribute("HaveKeys").value(), "true") == 0 ? " keys:"
+                                                                                      : ":")
                 << '\n';
             for (const pugi::xml_node key : component.children())
                 out << "        " << key.name() << ' ' << AttributeList(key) << '\n';
@@ -191,7 +198,8 @@ bool InspectFile(const std::string& strPath, std::ostream& out)
     out << strPath << ": ";
     if (data.size() >= 18 && std::memcmp(data.data(), FX_BANNER_TEXT, 18) == 0)
         return InspectSettings(data, out);
-    if (data.size() >= FX_LEGACY_BLOCK_OFFSET + 4 && ReadLE32(data.data() + FX_LEGACY_BLOCK_OFFSET) == 1)
+    if (data.size() >= FX_LEGACY_BLOCK_OFFSET + 4 &&
+        ReadLE32(data.data() + FX_LEGACY_BLOCK_OFFSET) == 1)
     {
         data.resize(FX_FILE_BUFFER_SIZE, 0); // a short file reads as zeros behind its end
         InspectLegacy(data, out);

@@ -21,7 +21,8 @@ void CRunCollector::OnConverted(const std::string& strSource, const std::string&
     m_aFiles.back().strOutput = strOutput;
 }
 
-void CRunCollector::OnSkipped(const std::string& strSource, EFxSkipReason eReason, const std::string& strOutput)
+void CRunCollector::OnSkipped(const std::string& strSource, EFxSkipReason eReason,
+                              const std::string& strOutput)
 {
     if (m_aFiles.empty() || m_aFiles.back().strSource != strSource)
         OnFileFound(strSource);
@@ -65,7 +66,8 @@ void CLinePrinter::OnConverted(const std::string& strSource, const std::string& 
         m_out << "converted: " << strSource << " -> " << strOutput << '\n';
 }
 
-void CLinePrinter::OnSkipped(const std::string& strSource, EFxSkipReason eReason, const std::string&)
+void CLinePrinter::OnSkipped(const std::string& strSource, EFxSkipReason eReason,
+                             const std::string&)
 {
     // A file that cannot be opened has its own line already.
     if (!m_bQuiet && eReason != FX_SKIP_CANNOT_OPEN)
@@ -119,8 +121,10 @@ std::string FormatJsonReport(const CRunCollector& run, bool bDryRun)
         }
         files.push_back(entry);
     }
-    const nlohmann::json report = {{"dry_run", bDryRun},       {"files", files},
-                                   {"found", run.m_nFound},    {"converted", run.m_nConverted},
+    const nlohmann::json report = {{"dry_run", bDryRun},
+                                   {"files", files},
+                                   {"found", run.m_nFound},
+                                   {"converted", run.m_nConverted},
                                    {"summary", run.m_strSummary}};
     // Paths in the ANSI code page need not be UTF-8: replace what is not.
     return report.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);

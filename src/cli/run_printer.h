@@ -10,11 +10,11 @@
 struct CFileOutcome
 {
     std::string strSource;
-    std::string strOutput;       // empty when not known
+    std::string strOutput; // empty when not known
     bool bConverted = false;
     EFxSkipReason eReason = FX_SKIP_NOT_LEGACY; // when not converted
-    std::string strMessage;      // "Error opening ..." when there was one
-    bool bReplaces = false;      // the output replaces an existing file
+    std::string strMessage;                     // "Error opening ..." when there was one
+    bool bReplaces = false;                     // the output replaces an existing file
 };
 
 // Collects the outcome of every file of a run, in order.
@@ -23,7 +23,8 @@ class CRunCollector : public CFxRunReport
 public:
     void OnFileFound(const std::string& strSource) override;
     void OnConverted(const std::string& strSource, const std::string& strOutput) override;
-    void OnSkipped(const std::string& strSource, EFxSkipReason eReason, const std::string& strOutput) override;
+    void OnSkipped(const std::string& strSource, EFxSkipReason eReason,
+                   const std::string& strOutput) override;
     void OnErrorOpening(const std::string& strText) override;
     void OnSummary(const std::string& strText, int nFound, int nConverted) override;
 
@@ -44,7 +45,8 @@ public:
     CLinePrinter(std::ostream& out, bool bQuiet) : m_out(out), m_bQuiet(bQuiet) {}
 
     void OnConverted(const std::string& strSource, const std::string& strOutput) override;
-    void OnSkipped(const std::string& strSource, EFxSkipReason eReason, const std::string& strOutput) override;
+    void OnSkipped(const std::string& strSource, EFxSkipReason eReason,
+                   const std::string& strOutput) override;
     void OnErrorOpening(const std::string& strText) override;
     void OnSummary(const std::string& strText, int nFound, int nConverted) override;
 

@@ -1,6 +1,7 @@
 #include "cli/twconvert.h"
 
 #include "batch/fx_file_enum.h"
+#include "cli/favourites_target.h"
 #include "cli/inspect.h"
 #include "cli/run_printer.h"
 #include "platform/file_io.h"
@@ -21,6 +22,7 @@ struct COptions
 {
     std::string strSource;
     std::string strTarget;
+    std::string strSubfolder = DEFAULT_SUBFOLDER_NAME;
     std::vector<std::string> aInspect;
     bool bRecursive = false;
     bool bYes = false;
@@ -32,7 +34,8 @@ struct COptions
 // A folder path without trailing separators, so output paths get exactly one.
 std::string TrimFolder(std::string strFolder)
 {
-    while (strFolder.size() > 1 && (strFolder.back() == PATH_SEPARATOR || strFolder.back() == '/') &&
+    while (strFolder.size() > 1 &&
+           (strFolder.back() == PATH_SEPARATOR || strFolder.back() == '/') &&
            strFolder[strFolder.size() - 2] != ':')
         strFolder.pop_back();
     return strFolder;
@@ -52,7 +55,8 @@ int Walk(CFxFileEnum& fileEnum, const COptions& options)
     // Unlike the desktop program, --recursive enters every level of subfolders.
     fileEnum.EnumFolder(options.strSource, options.bRecursive ? INT_MAX : 0, true);
     fileEnum.ShowSummary();
-    return fileEnum.m_nFound == fileEnum.m_nConverted ? TW_EXIT_ALL_CONVERTED : TW_EXIT_SOME_NOT_CONVERTED;
+    return fileEnum.m_nFound == fileEnum.m_nConverted ? TW_EXIT_ALL_CONVERTED
+                                                      : TW_EXIT_SOME_NOT_CONVERTED;
 }
 
 int Convert(const COptions& options, std::ostream& out, std::ostream& err, CPrompt& prompt)
@@ -90,18 +94,20 @@ int Convert(const COptions& options, std::ostream& out, std::ostream& err, CProm
                     out << FormatPlannedLine(file) << '\n';
             out << plan.m_strSummary << '\n';
         }
-        return plan.m_nFound == plan.m_nConverted ? TW_EXIT_ALL_CONVERTED : TW_EXIT_SOME_NOT_CONVERTED;
+        return plan.m_nFound == plan.m_nConverted ? TW_EXIT_ALL_CONVERTED
+                                                  : TW_EXIT_SOME_NOT_CONVERTED;
     }
 
     if (nReplaced > 0 && !options.bYes)
     {
         std::ostringstream question;
-        question << nReplaced << (nReplaced == 1 ? " file" : " files") << " in " << options.strTarget
-                 << " would be replaced.";
+        question << nReplaced << (nReplaced == 1 ? " file" : " files") << " in "
+                 << options.strTarget << " would be replaced.";
         if (!prompt.IsInteractive())
         {
             err << "twconvert: " << question.str()
-                << " Nothing was written. Run again with --yes to replace them, or choose another TARGET.\n";
+                << " Nothing was written. Run again with --yes to replace them, or choose another "
+                   "TARGET.\n";
             return TW_EXIT_USAGE;
         }
         if (!prompt.AskYesNo(question.str() + " Replace them?"))
@@ -135,27 +141,40 @@ int Convert(const COptions& options, std::ostream& out, std::ostream& err, CProm
 
 } // namespace
 
-int RunTwConvert(const std::vector<std::string>& aArgs, std::ostream& out, std::ostream& err, CPrompt& prompt)
+int RunTwConvert(const std::vector<std::string>& aArgs, std::ostream& out, std::ostream& err,
+                 CPrompt& prompt)
 {
     COptions options;
-    CLI::App app("Converts the TinctWeaver 2.5 presets (.twf) of a folder into TinctWeaver 3 settings files (.mkot).",
+    CLI::App app("Converts the TinctWeaver 2.5 presets (.twf) of a folder into TinctWeaver 3 "
+                 "settings files (.mkot).",
                  "twconvert");
     app.set_version_flag("--version", kVersion);
-    app.add_option("SOURCE", options.strSource, "folder holding the .twf presets")->type_name("FOLDER");
-    app.add_option("TARGET", options.strTarget, "folder that receives the .mkot files; created when missing")
+    app.add_option("SOURCE", options.strSource, "folder holding the .twf presets")
         ->type_name("FOLDER");
+    app.add_option("TARGET", options.strTarget,
+                   "folder that receives the .mkot files; created when missing")
+        ->type_name("FOLDER");
+    app.add_option("--subfolder", options.strSubfolder,
+                   "without TARGET: the subfolder of the TinctWeaver 3 favourites folder that receives "
+                   "the .mkot files")
+        ->type_name("NAME")
+        ->capture_default_str()
+        ->excludes("TARGET");
     app.add_flag("-r,--recursive", options.bRecursive,
-                 "also convert the presets in every subfolder of SOURCE, into the same subfolders of TARGET");
+                 "also convert the presets in every subfolder of SOURCE, into the same subfolders "
+                 "of TARGET");
     app.add_flag("-y,--yes", options.bYes, "replace existing files in TARGET without asking");
     app.add_flag("-q,--quiet", options.bQuiet, "print only the summary");
     app.add_flag("--json", options.bJson, "print a machine-readable report instead of lines");
     app.add_flag("-n,--dry-run", options.bDryRun, "list what would be converted and write nothing");
-    app.add_option("--inspect", options.aInspect,
-                   "print the parameters of legacy presets or the header and values of new settings files")
+    app.add_option(
+           "--inspect", options.aInspect,
+           "print the parameters of legacy presets or the header and values of new settings files")
         ->type_name("FILE")
         ->excludes("SOURCE")
         ->excludes("TARGET");
-    app.footer("Exit status: 0 when every preset found was converted, 1 when some were not, 2 for a usage or "
+    app.footer("Exit status: 0 when every preset found was converted, 1 when some were not, 2 for "
+               "a usage or "
                "target error.");
 
     std::vector<std::string> aReversed(aArgs.rbegin(), aArgs.rend());
@@ -183,9 +202,13 @@ int RunTwConvert(const std::vector<std::string>& aArgs, std::ostream& out, std::
     }
     if (options.strTarget.empty())
     {
-        // Converting into the favourites folder of TinctWeaver 3 needs TARGET for now.
-        err << "twconvert: TARGET is missing\n";
-        return TW_EXIT_USAGE;
+        // Like the desktop program: into a subfolder of the favourites folder.
+        std::string strError;
+        if (!FindFavouritesTarget(options.strSubfolder, options.strTarget, strError))
+        {
+            err << "twconvert: " << strError << '\n';
+            return TW_EXIT_USAGE;
+        }
     }
     return Convert(options, out, err, prompt);
 }

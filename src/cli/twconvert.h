@@ -20,4 +20,5 @@ constexpr int TW_EXIT_SOME_NOT_CONVERTED = 1;
 constexpr int TW_EXIT_USAGE = 2;
 
 // Runs twconvert with its arguments (without the program name); returns the exit status.
-int RunTwConvert(const std::vector<std::string>& aArgs, std::ostream& out, std::ostream& err, CPrompt& prompt);
+int RunTwConvert(const std::vector<std::string>& aArgs, std::ostream& out, std::ostream& err,
+                 CPrompt& prompt);

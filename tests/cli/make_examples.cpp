@@ -47,12 +47,12 @@ std::vector<CExample> Examples()
                                                        .Key(0, 0.0, LegacyEase(0, 0, 255, 0))
                                                        .Key(100, 1.0, LegacyEase(255, 0, 0, 0)))},
         // Border widths, its position menu and a three-stop gradient.
-        {"border-gradient.twf",
-         CLegacyBlock()
-             .Add(CLegacyRecord::Real(14, 12))
-             .Add(CLegacyRecord::Real(15, 4))
-             .Add(CLegacyRecord(16, 0, 32).RawKey(Gradient({0.0f, 0.5f, 1.0f}, {0xFF0000FF, 0xFF00FFFF, 0x80FF0000})))
-             .Add(CLegacyRecord::Uint(17, 1))},
+        {"border-gradient.twf", CLegacyBlock()
+                                    .Add(CLegacyRecord::Real(14, 12))
+                                    .Add(CLegacyRecord::Real(15, 4))
+                                    .Add(CLegacyRecord(16, 0, 32).RawKey(Gradient(
+                                        {0.0f, 0.5f, 1.0f}, {0xFF0000FF, 0xFF00FFFF, 0x80FF0000})))
+                                    .Add(CLegacyRecord::Uint(17, 1))},
         // A tinct map inside the effect's folder, inverted and rotated.
         {"tinct-path.twf", CLegacyBlock()
                                .Add(CLegacyRecord::Text(5, "<TWFolder>\\Waves\\Swirl.bmp"))
@@ -67,9 +67,10 @@ std::vector<CExample> Examples()
                                   .Add(CLegacyRecord::Real(33, -0.05))
                                   .Add(CLegacyRecord::Uint(34, 0xFF2080F0))},
         // The tinct centre travels from the left edge to the right edge and back.
-        {"animated-point.twf", CLegacyBlock()
-                                   .Add(CLegacyRecord::AnimatedReal(6, false).Key(0.0, 0.0).Key(1.0, 0.5).Key(0.0, 1.0))
-                                   .Add(CLegacyRecord::AnimatedReal(7, false).Key(0.5, 0.0).Key(0.2, 0.5).Key(0.5, 1.0))},
+        {"animated-point.twf",
+         CLegacyBlock()
+             .Add(CLegacyRecord::AnimatedReal(6, false).Key(0.0, 0.0).Key(1.0, 0.5).Key(0.0, 1.0))
+             .Add(CLegacyRecord::AnimatedReal(7, false).Key(0.5, 0.0).Key(0.2, 0.5).Key(0.5, 1.0))},
     };
 }
 

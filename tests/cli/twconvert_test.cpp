@@ -80,7 +80,8 @@ TEST_F(TwConvert, ConvertsIntoANewTargetAndEndsWithTheSummary)
     EXPECT_EQ(Run({m_strSource, m_strTarget}), TW_EXIT_ALL_CONVERTED);
     const auto aLines = OutLines();
     ASSERT_EQ(aLines.size(), 3u);
-    EXPECT_EQ(aLines[0], "converted: " + (m_temp / "presets/A.TWF") + " -> " + (m_temp / "out/nested/v_25_Converted/A.mkot"));
+    EXPECT_EQ(aLines[0], "converted: " + (m_temp / "presets/A.TWF") + " -> " +
+                             (m_temp / "out/nested/v_25_Converted/A.mkot"));
     EXPECT_EQ(aLines[2], "2 TinctWeaver 2.5 files found, 2 converted.");
     EXPECT_EQ(ListFolder(m_strTarget), (std::vector<std::string>{"A.mkot", "b.mkot"}));
     EXPECT_TRUE(m_prompt.m_aQuestions.empty());
@@ -91,12 +92,13 @@ TEST_F(TwConvert, FilesNotConvertedGiveTheirReasonAndStatus1)
     AddPreset("good.twf");
     AddPreset("other.twf", LegacyBytes(40, 0));
     EXPECT_EQ(Run({m_strSource, m_strTarget}), TW_EXIT_SOME_NOT_CONVERTED);
-    EXPECT_EQ(OutLines(), (std::vector<std::string>{
-                              "converted: " + (m_temp / "presets/good.twf") + " -> " + m_strTarget + PATH_SEPARATOR +
-                                  "good.mkot",
-                              "skipped: " + (m_temp / "presets/other.twf") + ": not a TinctWeaver 2.5 preset",
-                              "2 TinctWeaver 2.5 files found, 1 converted.",
-                          }));
+    EXPECT_EQ(OutLines(),
+              (std::vector<std::string>{
+                  "converted: " + (m_temp / "presets/good.twf") + " -> " + m_strTarget +
+                      PATH_SEPARATOR + "good.mkot",
+                  "skipped: " + (m_temp / "presets/other.twf") + ": not a TinctWeaver 2.5 preset",
+                  "2 TinctWeaver 2.5 files found, 1 converted.",
+              }));
 }
 
 TEST_F(TwConvert, RecursiveKeepsTheSubfolders)
@@ -106,10 +108,13 @@ TEST_F(TwConvert, RecursiveKeepsTheSubfolders)
     AddPreset("soft/deeper/wipe.twf");
     AddPreset("hard/wipe.twf", MakeLegacyFile(CLegacyBlock().Add(CLegacyRecord::Real(55, 75))));
 
-    EXPECT_EQ(Run({"--recursive", "--quiet", m_strSource, m_strTarget + PATH_SEPARATOR}), TW_EXIT_ALL_CONVERTED);
+    EXPECT_EQ(Run({"--recursive", "--quiet", m_strSource, m_strTarget + PATH_SEPARATOR}),
+              TW_EXIT_ALL_CONVERTED);
     EXPECT_EQ(OutLines(), std::vector<std::string>{"4 TinctWeaver 2.5 files found, 4 converted."});
-    for (const char* pszOutput : {"wipe.mkot", "soft/wipe.mkot", "soft/deeper/wipe.mkot", "hard/wipe.mkot"})
-        EXPECT_TRUE(std::filesystem::exists(m_temp / (std::string("out/nested/v_25_Converted/") + pszOutput)))
+    for (const char* pszOutput :
+         {"wipe.mkot", "soft/wipe.mkot", "soft/deeper/wipe.mkot", "hard/wipe.mkot"})
+        EXPECT_TRUE(std::filesystem::exists(
+            m_temp / (std::string("out/nested/v_25_Converted/") + pszOutput)))
             << pszOutput;
     EXPECT_NE(ReadBytes(m_temp / "out/nested/v_25_Converted/hard/wipe.mkot"),
               ReadBytes(m_temp / "out/nested/v_25_Converted/soft/wipe.mkot"));
@@ -154,7 +159,8 @@ TEST_F(TwConvert, AsksOnceBeforeReplacingFiles)
         ASSERT_EQ(m_prompt.m_aQuestions.size(), c.nQuestions);
         if (c.nQuestions)
         {
-            EXPECT_EQ(m_prompt.m_aQuestions[0], "2 files in " + m_strTarget + " would be replaced. Replace them?");
+            EXPECT_EQ(m_prompt.m_aQuestions[0],
+                      "2 files in " + m_strTarget + " would be replaced. Replace them?");
         }
         EXPECT_EQ(ReadBytes(m_strTarget + PATH_SEPARATOR + "one.mkot") != older, c.bWritten);
         EXPECT_EQ(std::filesystem::exists(m_strTarget + PATH_SEPARATOR + "three.mkot"), c.bWritten);
@@ -172,7 +178,8 @@ TEST_F(TwConvert, DryRunListsAndWritesNothing)
     EXPECT_EQ(Run({"--dry-run", m_strSource, m_strTarget}), TW_EXIT_SOME_NOT_CONVERTED);
     EXPECT_EQ(OutLines(),
               (std::vector<std::string>{
-                  "would convert: " + (m_temp / "presets/a.twf") + " -> " + m_strTarget + PATH_SEPARATOR + "a.mkot",
+                  "would convert: " + (m_temp / "presets/a.twf") + " -> " + m_strTarget +
+                      PATH_SEPARATOR + "a.mkot",
                   "skipped: " + (m_temp / "presets/bad.twf") + ": not a TinctWeaver 2.5 preset",
                   "2 TinctWeaver 2.5 files found, 1 converted.",
               }));
@@ -229,15 +236,17 @@ TEST_F(TwConvert, UsageAndTargetErrorsGiveStatus2)
 
 TEST_F(TwConvert, InspectShowsLegacyKeysAndNewFileValues)
 {
-    AddPreset("anim.twf", MakeLegacyFile(CLegacyBlock().Add(CLegacyRecord::AnimatedReal(8)
-                                                               .Key(-90, 0.0, LegacyEase(1, 2, 3, 4))
-                                                               .Key(90, 1.0, LegacyEase(5, 6, 7, 8)))));
+    AddPreset("anim.twf",
+              MakeLegacyFile(CLegacyBlock().Add(CLegacyRecord::AnimatedReal(8)
+                                                    .Key(-90, 0.0, LegacyEase(1, 2, 3, 4))
+                                                    .Key(90, 1.0, LegacyEase(5, 6, 7, 8)))));
     ASSERT_EQ(Run({m_strSource, m_strTarget}), TW_EXIT_ALL_CONVERTED);
     const std::string strLegacy = m_temp / "presets/anim.twf";
     const std::string strNew = m_strTarget + PATH_SEPARATOR + "anim.mkot";
     WriteBytes(m_temp / "junk.twf", Bytes(50, 0x33));
 
-    EXPECT_EQ(Run({"--inspect", strLegacy, strNew, m_temp / "junk.twf"}), TW_EXIT_SOME_NOT_CONVERTED);
+    EXPECT_EQ(Run({"--inspect", strLegacy, strNew, m_temp / "junk.twf"}),
+              TW_EXIT_SOME_NOT_CONVERTED);
     const std::string strText = m_out.str();
     for (const std::string& strExpected : std::vector<std::string>{
              strLegacy + ": TinctWeaver 2.5 preset, 1 parameters\n",
@@ -247,10 +256,12 @@ TEST_F(TwConvert, InspectShowsLegacyKeysAndNewFileValues)
              strNew + ": TinctWeaver 3 settings file\n",
              "  flags: 0x11\n",
              "  trailing-block length: 45487\n",
-             "    g_fSRot: default v0=0.000\n      v0 keys:\n        Key0 V=-0.250 T=0.000 KbX=0.004",
+             "    g_fSRot: default v0=0.000\n      v0 keys:\n        Key0 V=-0.250 T=0.000 "
+             "KbX=0.004",
              (m_temp / "junk.twf") + ": not a TinctWeaver settings file\n",
          })
-        EXPECT_NE(strText.find(strExpected), std::string::npos) << strExpected << "\nin\n" << strText;
+        EXPECT_NE(strText.find(strExpected), std::string::npos) << strExpected << "\nin\n"
+                                                                << strText;
 }
 
 } // namespace

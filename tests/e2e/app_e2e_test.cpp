@@ -73,8 +73,8 @@ protected:
     {
         const std::string strOut = m_strBase + "\\reference";
         MakeFolders(strOut);
-        const int nExit =
-            RunAndWait("\"" + m_strTwconvert + "\" \"" + m_strPresets + "\" \"" + strOut + "\"");
+        const int nExit = RunAndWait("\"" + m_strTwconvert + "\" -y -q \"" + m_strPresets +
+                                     "\" \"" + strOut + "\"");
         EXPECT_EQ(nExit, 0) << "twconvert failed";
         return strOut;
     }
@@ -85,7 +85,8 @@ protected:
                    int nButton)
     {
         HWND hBox = m_program.WaitForDialog(strCaption, E2E_WAIT_MS, {hMain});
-        ASSERT_NE(hBox, nullptr) << "no box \"" << strCaption << "\"";
+        ASSERT_NE(hBox, nullptr) << "no box \"" << strCaption << "\"; "
+                                 << m_program.DescribeDialogs();
         EXPECT_EQ(GetMessageBoxText(hBox), strText);
         EXPECT_EQ(GetWindow(hBox, GW_OWNER), hMain);
         EXPECT_FALSE(MessageBoxHasIcon(hBox));
@@ -113,7 +114,7 @@ protected:
         if (bExpectQuestion)
             AnswerBox(hMain, kWarning, kExists, IDYES);
         HWND hChooser = m_program.WaitForDialog(kChooserCaption);
-        ASSERT_NE(hChooser, nullptr);
+        ASSERT_NE(hChooser, nullptr) << m_program.DescribeDialogs();
         EXPECT_EQ(GetWindow(hChooser, GW_OWNER), hMain);
         ASSERT_TRUE(PressButton(hChooser, IDOK));
         AnswerBox(hMain, kSummaryCaption, strSummary, IDOK);
@@ -151,6 +152,7 @@ TEST_F(ConverterProgram, FullRunConvertsThePresetsIntoTheDefaultSubfolder)
     HWND hMain = Start();
     ASSERT_NE(hMain, nullptr);
     EXPECT_EQ(GetText(GetDlgItem(hMain, IDC_SUBFOLDER)), "v_25_Converted");
+    EXPECT_EQ(GetFocusOf(hMain), GetDlgItem(hMain, IDOK)); // "Close"
 
     RunConversion(hMain, "3 TinctWeaver 2.5 files found, 3 converted.");
 
@@ -240,7 +242,7 @@ TEST_F(ConverterProgram, CancelInTheChooserKeepsTheNewEmptyFolder)
     ASSERT_TRUE(SetText(GetDlgItem(hMain, IDC_SUBFOLDER), "Cancelled run"));
     ASSERT_TRUE(PressButton(hMain, IDC_CONVERT));
     HWND hChooser = m_program.WaitForDialog(kChooserCaption);
-    ASSERT_NE(hChooser, nullptr);
+    ASSERT_NE(hChooser, nullptr) << m_program.DescribeDialogs();
     ASSERT_TRUE(PressButton(hChooser, IDCANCEL));
     ExpectCommandEnded(hMain);
     EXPECT_TRUE(FolderExists(m_strRoot + "\\Cancelled run"));
@@ -258,12 +260,12 @@ TEST_F(ConverterProgram, LockedPresetIsReportedAndTheRunGoesOn)
     ASSERT_NE(hMain, nullptr);
     ASSERT_TRUE(PressButton(hMain, IDC_CONVERT));
     HWND hChooser = m_program.WaitForDialog(kChooserCaption);
-    ASSERT_NE(hChooser, nullptr);
+    ASSERT_NE(hChooser, nullptr) << m_program.DescribeDialogs();
     ASSERT_TRUE(PressButton(hChooser, IDOK));
 
     // Titled with the executable's name, with an exclamation icon.
     HWND hError = m_program.WaitForDialog("TinctWeaverConverter", E2E_WAIT_MS, {hMain});
-    ASSERT_NE(hError, nullptr);
+    ASSERT_NE(hError, nullptr) << m_program.DescribeDialogs();
     EXPECT_EQ(GetMessageBoxText(hError), "Error opening " + m_strPresets + "\\beta.TWF");
     EXPECT_TRUE(MessageBoxHasIcon(hError));
     ASSERT_TRUE(PressButton(hError, IDOK));

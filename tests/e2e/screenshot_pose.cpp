@@ -15,7 +15,8 @@ int main(int argc, char** argv)
 {
     if (argc != 5)
     {
-        std::fprintf(stderr, "usage: screenshot_pose <program.exe> main|chooser <file> <seconds>\n");
+        std::fprintf(stderr,
+                     "usage: screenshot_pose <program.exe> main|chooser <file> <seconds>\n");
         return 2;
     }
     const std::string strExe = ToWinePath(argv[1]);
@@ -26,7 +27,8 @@ int main(int argc, char** argv)
     const std::string strBase = "C:\\TinctWeaver screenshots";
     const std::string strDocuments = strBase + "\\Documents";
     RemoveTree(strBase);
-    if (!MakeFolders(strDocuments + "\\Korvane\\Weavers\\Transitions\\TinctWeaver\\--My Favorites--") ||
+    if (!MakeFolders(strDocuments +
+                     "\\Korvane\\Weavers\\Transitions\\TinctWeaver\\--My Favorites--") ||
         !MakeFolders(strDocuments + "\\Korvane\\TinctWeaver 2.5 presets") ||
         !WriteTestPresets(strDocuments + "\\Korvane") || !SetDocumentsValue(strDocuments))
     {

@@ -118,6 +118,16 @@ HWND CProgram::WaitForDialog(const std::string& strCaption, DWORD nMs,
     }
 }
 
+std::string CProgram::DescribeDialogs() const
+{
+    if (!IsRunning())
+        return "the program has ended";
+    std::string strResult = "open dialogs:";
+    for (HWND hWnd : GetDialogs())
+        strResult += " [" + GetText(hWnd) + ": " + GetMessageBoxText(hWnd) + "]";
+    return strResult;
+}
+
 bool CProgram::Sync(HWND hWnd) const
 {
     DWORD_PTR nResult = 0;
@@ -156,6 +166,14 @@ bool MessageBoxHasIcon(HWND hBox)
     DWORD_PTR nIcon = 0;
     SendMessageTimeoutA(hIcon, STM_GETICON, 0, 0, SMTO_NORMAL, SEND_TIMEOUT_MS, &nIcon);
     return nIcon != 0;
+}
+
+HWND GetFocusOf(HWND hWnd)
+{
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof(info);
+    return GetGUIThreadInfo(GetWindowThreadProcessId(hWnd, nullptr), &info) ? info.hwndFocus
+                                                                            : nullptr;
 }
 
 bool PressButton(HWND hDlg, int nID)

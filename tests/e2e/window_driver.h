@@ -38,6 +38,8 @@ public:
     // Any top-level dialog of the process with that caption, visible or not;
     // null when none exists right now.
     HWND FindDialog(const std::string& strCaption, bool bVisibleOnly) const;
+    // Captions and message texts of the visible dialogs, for failure messages.
+    std::string DescribeDialogs() const;
     // Lets the program's thread handle a message, so that anything its current
     // handler was going to open is open when this returns.
     bool Sync(HWND hWnd) const;
@@ -55,6 +57,8 @@ bool SetText(HWND hWnd, const std::string& strText);
 std::string GetMessageBoxText(HWND hBox);
 // True when the message box shows an icon.
 bool MessageBoxHasIcon(HWND hBox);
+// The control that has the keyboard focus in the thread of hWnd.
+HWND GetFocusOf(HWND hWnd);
 // Presses button nID of dialog hDlg without waiting for what it starts.
 bool PressButton(HWND hDlg, int nID);
 // Gives control nID of hDlg the focus and presses Enter in it.

@@ -10,11 +10,13 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -453,6 +455,36 @@ TEST(ConvertParameters, TextThatDoesNotFitLeavesTheAreaUntouched)
                             [](unsigned char b) { return b == 0; }));
 
     EXPECT_EQ(Convert(HugeAnimation(9), payload), 0);
+}
+
+TEST(ConvertParameters, EveryTruncationOfABlockConverts)
+{
+    // Each cut ends exactly at the end of its own allocation, so a read past
+    // the bytes given shows under the address sanitizer.
+    const LegacyBytes full =
+        CLegacyBlock()
+            .Add(CLegacyRecord(16, 0, 32).RawKey(GradientValue(32)))
+            .Add(CLegacyRecord::Text(5, "<TWFolder>\\a.bmp", 140))
+            .Add(CLegacyRecord::AnimatedReal(55)
+                     .Key(0, 0.0, LegacyEase(0, 0, 255, 0))
+                     .Key(100, 1.0, LegacyEase(255, 0, 0, 0)))
+            .Add(CLegacyRecord::AnimatedUint(34).UintKey(0x11223344, 0.0).UintKey(0x55667788, 1.0))
+            .Add(CLegacyRecord::AnimatedReal(6).Key(0.1, 0.0).Key(0.9, 1.0))
+            .Add(CLegacyRecord::AnimatedReal(7).Key(0.2, 0.0).Key(0.8, 1.0))
+            .Bytes();
+    const std::string strTemplate = TemplateText();
+    std::vector<unsigned char> payload(PAYLOAD_AREA);
+    for (size_t nLength = 0; nLength <= full.size(); ++nLength)
+    {
+        SCOPED_TRACE(nLength);
+        const std::unique_ptr<unsigned char[]> pCut(new unsigned char[nLength ? nLength : 1]);
+        std::copy(full.begin(), full.begin() + nLength, pCut.get());
+        std::fill(payload.begin(), payload.end(), 0);
+        std::copy(strTemplate.begin(), strTemplate.end(), payload.begin());
+        ASSERT_EQ(ConvertParameters(pCut.get(), nLength, payload.data(), payload.size()), 1);
+        pugi::xml_document doc;
+        ASSERT_TRUE(doc.load_string(reinterpret_cast<const char*>(payload.data())));
+    }
 }
 
 TEST(ConvertParameters, AreaWithoutEndIsRefused)
