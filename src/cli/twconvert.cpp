@@ -1,6 +1,7 @@
 #include "cli/twconvert.h"
 
 #include "batch/fx_file_enum.h"
+#include "cli/favourites_target.h"
 #include "cli/inspect.h"
 #include "cli/run_printer.h"
 #include "platform/file_io.h"
@@ -21,6 +22,7 @@ struct COptions
 {
     std::string strSource;
     std::string strTarget;
+    std::string strSubfolder = DEFAULT_SUBFOLDER_NAME;
     std::vector<std::string> aInspect;
     bool bRecursive = false;
     bool bYes = false;
@@ -152,6 +154,12 @@ int RunTwConvert(const std::vector<std::string>& aArgs, std::ostream& out, std::
     app.add_option("TARGET", options.strTarget,
                    "folder that receives the .mkot files; created when missing")
         ->type_name("FOLDER");
+    app.add_option("--subfolder", options.strSubfolder,
+                   "without TARGET: the subfolder of the TinctWeaver 3 favourites folder that receives "
+                   "the .mkot files")
+        ->type_name("NAME")
+        ->capture_default_str()
+        ->excludes("TARGET");
     app.add_flag("-r,--recursive", options.bRecursive,
                  "also convert the presets in every subfolder of SOURCE, into the same subfolders "
                  "of TARGET");
@@ -194,9 +202,13 @@ int RunTwConvert(const std::vector<std::string>& aArgs, std::ostream& out, std::
     }
     if (options.strTarget.empty())
     {
-        // Converting into the favourites folder of TinctWeaver 3 needs TARGET for now.
-        err << "twconvert: TARGET is missing\n";
-        return TW_EXIT_USAGE;
+        // Like the desktop program: into a subfolder of the favourites folder.
+        std::string strError;
+        if (!FindFavouritesTarget(options.strSubfolder, options.strTarget, strError))
+        {
+            err << "twconvert: " << strError << '\n';
+            return TW_EXIT_USAGE;
+        }
     }
     return Convert(options, out, err, prompt);
 }

@@ -38,7 +38,7 @@ double SolveEaseParameter(double dFraction, double dP1x, double dP2x)
     for (int i = 0; i < EASE_MAX_STEPS; ++i)
     {
         const double u = 1.0 - s;
-        const double x = 3.0 * dP1x * u * u * s + 3.0 * dP2x * u * s * s + s * s * s;
+        const double x = 3.0 * dP1x * (u * u) * s + 3.0 * dP2x * u * (s * s) + s * s * s;
         const double e = dFraction - x;
         if (e > EASE_TOLERANCE)
             s += dStep;
@@ -69,7 +69,7 @@ double BezierEase(double dFraction, double y0, unsigned int nStartEase, double y
     const double dP2y = y0 + d * (1.0 - EaseByte(nEndEase, 1));
     const double s = SolveEaseParameter(f, dP1x, dP2x);
     const double u = 1.0 - s;
-    return u * u * u * y0 + 3.0 * u * u * s * dP1y + 3.0 * u * s * s * dP2y + s * s * s * y1;
+    return u * u * u * y0 + 3.0 * (u * u) * s * dP1y + 3.0 * u * (s * s) * dP2y + s * s * s * y1;
 }
 
 unsigned int SplitEase(double dFraction, unsigned int* pStartEase, unsigned int* pEndEase)
@@ -87,8 +87,9 @@ unsigned int SplitEase(double dFraction, unsigned int* pStartEase, unsigned int*
 
     const double s = SolveEaseParameter(dFraction, A, C);
     const double u = 1.0 - s;
-    const double X = 3.0 * u * u * s * A + 3.0 * u * s * s * C + s * s * s;
-    const double Y = 3.0 * u * u * s * B + 3.0 * u * s * s * D + s * s * s;
+    // Squares first: truncation to bytes turns on the last bit where a handle is an exact third.
+    const double X = 3.0 * (u * u) * s * A + 3.0 * u * (s * s) * C + s * s * s;
+    const double Y = 3.0 * (u * u) * s * B + 3.0 * u * (s * s) * D + s * s * s;
     if (!(X > 0.0 && X < 1.0))
         return FX_EASE_SPLIT;
 

@@ -78,16 +78,40 @@ TEST(SplitEase, RefusedFractionsLeaveTheWords)
     EXPECT_EQ(SplitEase(0.5, &L, nullptr), 0x3F3F3F3Fu);
 }
 
-TEST(SplitEase, SlowFastSlowAtTheHalf)
+TEST(SplitEase, BytesOfACut)
 {
-    // Every intermediate of this cut is a short binary fraction, so the bytes are exact:
-    // left half keeps its slow start, the new key is a straight-ish tangent, 0.5 x 255 truncates
-    // to 127.
-    unsigned int L = SLOW_OUT | 0x0000ABCD;
-    unsigned int R = SLOW_IN | 0x12340000;
-    EXPECT_EQ(SplitEase(0.5, &L, &R), LegacyEase(0, 127, 0, 127));
-    EXPECT_EQ(L, LegacyEase(0xCD, 0xAB, 255, 0));
-    EXPECT_EQ(R, LegacyEase(255, 0, 0x34, 0x12));
+    const struct
+    {
+        const char* pszName;
+        double f;
+        unsigned int L, R;                // before the cut
+        unsigned int nNew, nLeft, nRight; // the new key's word, L and R after the cut
+    } aCases[] = {
+        // Every intermediate of this cut is a short binary fraction, so the bytes are exact:
+        // the left half keeps its slow start, 0.5 x 255 truncates to 127. Bytes 0, 1 of L and
+        // 2, 3 of R belong to the neighbouring segments and stay.
+        {"slow fast slow at the half", 0.5, SLOW_OUT | 0x0000ABCD, SLOW_IN | 0x12340000,
+         LegacyEase(0, 127, 0, 127), LegacyEase(0xCD, 0xAB, 255, 0),
+         LegacyEase(255, 0, 0x34, 0x12)},
+        // Value handles at a third and two thirds: several bytes are a third of 255 exactly,
+        // so truncation turns on the last bit. The powers u^2, s^2 and s^3 of the cut point
+        // are formed before they are multiplied with the other factors.
+        {"value handles at thirds, cut at a quarter", 0.25, LegacyEase(0x11, 0x22, 0, 85),
+         LegacyEase(0, 85, 0x33, 0x44), LegacyEase(146, 85, 100, 85), LegacyEase(0x11, 0x22, 0, 85),
+         LegacyEase(0, 84, 0x33, 0x44)},
+        {"value handles at thirds, cut at 0.6", 0.6, LegacyEase(0x11, 0x22, 0, 85),
+         LegacyEase(0, 85, 0x33, 0x44), LegacyEase(118, 84, 135, 85), LegacyEase(0x11, 0x22, 0, 85),
+         LegacyEase(0, 85, 0x33, 0x44)},
+    };
+    for (const auto& c : aCases)
+    {
+        SCOPED_TRACE(c.pszName);
+        unsigned int L = c.L;
+        unsigned int R = c.R;
+        EXPECT_EQ(SplitEase(c.f, &L, &R), c.nNew);
+        EXPECT_EQ(L, c.nLeft);
+        EXPECT_EQ(R, c.nRight);
+    }
 }
 
 TEST(SplitEase, HalvesFollowTheCurve)
