@@ -5,8 +5,10 @@
 #include "legacy/fx_data.h"
 #include "legacy/fx_defs.h"
 #include "legacy/fx_param.h"
+#include "legacy/value_text.h"
 
-#include <cstdio>
+#include <charconv>
+#include <clocale>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -17,11 +19,26 @@ namespace
 constexpr int FX_MAX_COLUMNS = 4;
 constexpr int FX_GRADIENT_VALUE_SIZE = 32; // three stops behind 8 unread bytes
 
+// "%.3f" with every integer digit, however large the legacy value.
 std::string Format(double dValue)
 {
-    char szText[64];
-    std::snprintf(szText, sizeof(szText), "%.3f", dValue);
-    return szText;
+    return FormatReal(dValue);
+}
+
+// atof, whatever the C locale: the texts always carry a full stop. Under the
+// "C" locale it is atof itself.
+double ParseReal(const std::string& strText)
+{
+    if (std::strcmp(std::localeconv()->decimal_point, ".") == 0)
+        return std::atof(strText.c_str());
+    const char* p = strText.c_str();
+    const char* const pEnd = p + strText.size();
+    while (p < pEnd && *p != '\0' && std::strchr(" \t\n\v\f\r", *p) != nullptr)
+        ++p;
+    if (p < pEnd && *p == '+' && (p + 1 == pEnd || p[1] != '-'))
+        ++p;
+    double dValue = 0.0;
+    return std::from_chars(p, pEnd, dValue).ec == std::errc() ? dValue : 0.0;
 }
 
 int ClampKeys(int nKeys)
@@ -271,7 +288,7 @@ void CParamConverter::ConvertNumeric(int nColumns, unsigned int nDivisor)
                 CKeyTexts t;
                 if (!GetKeyText(c, k, t))
                     continue;
-                t.strV = Format(std::atof(t.strV.c_str()) / dDivisor);
+                t.strV = Format(ParseReal(t.strV) / dDivisor);
                 WriteKey(c, k, t);
             }
         }
@@ -279,7 +296,7 @@ void CParamConverter::ConvertNumeric(int nColumns, unsigned int nDivisor)
         {
             std::string strText;
             if (m_data.GetValueText(m_nId, c, &strText))
-                WriteConstant(c, Format(std::atof(strText.c_str()) / dDivisor));
+                WriteConstant(c, Format(ParseReal(strText) / dDivisor));
         }
     }
 }

@@ -104,20 +104,25 @@ TEST_F(ConvertFile, FramesThePayloadWithTheTemplateHeader)
 
 TEST_F(ConvertFile, CarriesTheTemplatesTrailingBlockWhenItFits)
 {
+    // Saved again with indentation, this text grows: the block must come from
+    // where the template had it, not from behind the new payload.
+    const std::string strCompact = "<Murko><Effect><Globals/><Parameters/></Effect></Murko>";
     const struct
     {
         const char* pszName;
+        std::string strXml;
         size_t nTrailer;
         uint32_t nTrailerField;
         bool bCarried;
     } kCases[] = {
-        {"fits", 40, 40, true},
-        {"longer than the buffer", 40, 65300, false},
+        {"fits", kSkeleton, 40, 40, true},
+        {"payload grows", strCompact, 40, 40, true},
+        {"longer than the buffer", kSkeleton, 40, 65300, false},
     };
     for (const auto& c : kCases)
     {
         SCOPED_TRACE(c.pszName);
-        Bytes tmpl = MakeSmallTemplate(kSkeleton, c.nTrailer);
+        Bytes tmpl = MakeSmallTemplate(c.strXml, c.nTrailer);
         WriteLE32(&tmpl[FX_OFS_TRAILER_SIZE], c.nTrailerField);
         Convert(tmpl, m_strSource);
         const Bytes out = ReadBytes(m_strOutput);
@@ -127,7 +132,7 @@ TEST_F(ConvertFile, CarriesTheTemplatesTrailingBlockWhenItFits)
         EXPECT_EQ(ReadLE32(&out[FX_OFS_FLAGS]), c.bCarried ? 0x13u : 0x11u);
         EXPECT_EQ(ReadLE32(&out[FX_OFS_BLOCK_SIZE]), 256 + n + nTrailer);
         EXPECT_TRUE(std::equal(out.begin() + FX_HEADER_END + n, out.end(),
-                               tmpl.begin() + FX_HEADER_END + n));
+                               tmpl.begin() + FX_HEADER_END + c.strXml.size() + 1));
         EXPECT_EQ(ReadLE32(&out[FX_OFS_TRAILER_SIZE]), c.nTrailerField);
     }
 }

@@ -11,6 +11,9 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <clocale>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -136,6 +139,14 @@ void ExpectSameText(const std::string& strActual, const std::string& strExpected
                   << strExpected.substr(nLine, 400);
 }
 
+// "%.3f" of the C library, however many digits it takes.
+std::string Printf3(double dValue)
+{
+    char szText[400];
+    std::snprintf(szText, sizeof(szText), "%.3f", dValue);
+    return szText;
+}
+
 struct CCase
 {
     const char* pszName;
@@ -159,6 +170,13 @@ TEST(ConvertParameters, WritesEachRuleByteForByte)
           {"g_fSRot", {Const("-0.250")}},
           {"g_fNoise", {Const("0.005")}},
           {"g_fBWaves", {Const("3.000")}}}},
+        // Powers of two times the divisor divide exactly.
+        {"every digit of a large value",
+         CLegacyBlock()
+             .Add(CLegacyRecord::Real(55, std::ldexp(100.0, 240)))
+             .Add(CLegacyRecord::Real(8, std::ldexp(-360.0, 250))),
+         {{"g_fMixer", {Const(Printf3(std::ldexp(1.0, 240)))}},
+          {"g_fSRot", {Const(Printf3(std::ldexp(-1.0, 250)))}}}},
         {"options and menus keep their first value",
          CLegacyBlock()
              .Add(CLegacyRecord::Uint(9, 1))
@@ -240,6 +258,130 @@ TEST(ConvertParameters, WritesEachRuleByteForByte)
     {
         SCOPED_TRACE(c.pszName);
         ExpectSameText(Converted(c.block), Expected(c.expected));
+    }
+}
+
+// Under a locale whose decimal separator is a comma, values are still read
+// and written with a full stop.
+TEST(ConvertParameters, LocaleWithDecimalComma)
+{
+    const CLegacyBlock block =
+        CLegacyBlock()
+            .Add(CLegacyRecord::Real(3, 20.5))
+            .Add(CLegacyRecord::AnimatedReal(8, false).Key(-90, 0.0).Key(45, 1.0))
+            .Add(CLegacyRecord::Real(6, 0.3))
+            .Add(CLegacyRecord::Real(7, 0.7))
+            .Add(CLegacyRecord::Uint(34, 0x80FF4000))
+            .Add(CLegacyRecord(16, 0, 32).RawKey(GradientValue(32)));
+    const std::string strInC = Converted(block);
+
+    const std::string strPrevious = std::setlocale(LC_ALL, nullptr);
+    const char* const apszNames[] = {"de_DE.UTF-8",         "de_DE.utf8", "de_DE",
+                                     "German_Germany.1252", "German",     "de-DE"};
+    const char* pszChosen = nullptr;
+    for (const char* pszName : apszNames)
+    {
+        if (std::setlocale(LC_ALL, pszName) && *std::localeconv()->decimal_point == ',')
+        {
+            pszChosen = pszName;
+            break;
+        }
+    }
+    if (pszChosen == nullptr)
+    {
+        std::setlocale(LC_ALL, strPrevious.c_str());
+        GTEST_SKIP() << "no locale with a decimal comma is installed";
+    }
+    SCOPED_TRACE(pszChosen);
+    const std::string strInComma = Converted(block);
+    std::setlocale(LC_ALL, strPrevious.c_str());
+    ExpectSameText(strInComma, strInC);
+    EXPECT_NE(strInC.find("<Key0 V=\"0.205\" />"), std::string::npos);
+}
+
+// The Data of element "e" at position nPosition of a small template, as
+// "v0=text v1=text" for constants ("" when it has none).
+std::string ConvertedData(int nPosition, const std::string& strElement, const CLegacyBlock& block)
+{
+    std::string strText = "<Murko><Effect><Globals/><Parameters>";
+    for (int p = 0; p < nPosition; ++p)
+        strText += "<f/>";
+    strText += strElement + "</Parameters></Effect></Murko>";
+    std::vector<unsigned char> payload(PAYLOAD_AREA, 0);
+    std::memcpy(payload.data(), strText.c_str(), strText.size() + 1);
+    const LegacyBytes padded = block.Padded(BLOCK_AREA);
+    EXPECT_EQ(ConvertParameters(padded.data(), padded.size(), payload.data(), payload.size()), 1);
+    pugi::xml_document doc;
+    EXPECT_TRUE(doc.load_string(reinterpret_cast<const char*>(payload.data())));
+    std::string strData;
+    for (const pugi::xml_node v : doc.first_element_by_path("Murko/Effect/Parameters/e/Data"))
+        strData += std::string(strData.empty() ? "" : " ") + v.name() + "=" +
+                   v.child("Key0").attribute("V").value();
+    return strData;
+}
+
+// The rule follows the template's own description of a parameter, its texts
+// compared exactly.
+TEST(ConvertParameters, RuleFollowsTheTemplatesDescription)
+{
+    const CLegacyBlock colour = CLegacyBlock().Add(CLegacyRecord::Uint(34, 0x80FF4000));
+    const CLegacyBlock mixer = CLegacyBlock()
+                                   .Add(CLegacyRecord::Real(55, 25))
+                                   .Add(CLegacyRecord::Real(56, 50))
+                                   .Add(CLegacyRecord::Real(57, 75))
+                                   .Add(CLegacyRecord::Real(58, 100))
+                                   .Add(CLegacyRecord::Real(59, 125));
+    const std::string strColor4 = "<e Type=\"float\" Class=\"vector\" Columns=\"4\">"
+                                  "<UIType>color</UIType>";
+    const std::string strSlider2 = "<e Type=\"float\" Class=\"vector\" Columns=\"2\">"
+                                   "<UIType>slider</UIType>";
+    const struct
+    {
+        const char* pszName;
+        int nPosition;
+        std::string strElement;
+        CLegacyBlock block;
+        std::string strData;
+    } kCases[] = {
+        {"upper-case RGB control", 30, strColor4 + "<UIControl>RGB</UIControl></e>", colour,
+         "v0=0.000 v1=0.251 v2=1.000"},
+        {"mixed-case RGB control", 30, strColor4 + "<UIControl>rGb</UIControl></e>", colour,
+         "v0=0.000 v1=0.251 v2=1.000"},
+        {"four-column colour", 30, strColor4 + "</e>", colour,
+         "v0=0.000 v1=0.251 v2=1.000 v3=0.502"},
+        {"three-column colour", 30,
+         "<e Type=\"float\" Class=\"vector\" Columns=\"3\"><UIType>color</UIType></e>", colour,
+         "v0=0.000 v1=0.251 v2=1.000"},
+        {"two-column colour left alone", 30,
+         "<e Type=\"float\" Class=\"vector\" Columns=\"2\"><UIType>color</UIType></e>", colour, ""},
+        {"columns of a scalar ignored", 30,
+         "<e Type=\"float\" Class=\"scalar\" Columns=\"4\"><UIType>color</UIType></e>", colour, ""},
+        {"UIType compared with case", 9, "<e Type=\"float\"><UIType>Slider</UIType></e>", mixer,
+         ""},
+        {"Type compared with case", 9, "<e Type=\"Float\"><UIType>slider</UIType></e>", mixer, ""},
+        {"point control: two legacy ids, unscaled", 9,
+         strSlider2 + "<UIControl>point</UIControl></e>", mixer, "v0=25.000 v1=50.000"},
+        {"other control: numeric, divided", 9, strSlider2 + "<UIControl>Point</UIControl></e>",
+         mixer, "v0=0.250 v1=0.500"},
+        {"more than four columns become four", 9,
+         "<e Type=\"float\" Class=\"vector\" Columns=\"9\"><UIType>angle</UIType></e>", mixer,
+         "v0=0.250 v1=0.500 v2=0.750 v3=1.000"},
+        {"tinct path per Default value", 1,
+         "<e Type=\"int\"><UIType>ctinct</UIType><Default v0=\"0\" v1=\"0\"/></e>",
+         CLegacyBlock()
+             .Add(CLegacyRecord::Text(5, "<TWFolder>a"))
+             .Add(CLegacyRecord::Text(6, "b<TWFolder>")),
+         "v0=<TFFolder>a v1=b<TFFolder>"},
+        {"missing tinct path written as 0", 1,
+         "<e Type=\"int\"><UIType>ctinct</UIType><Default v0=\"0\" v1=\"0\"/></e>",
+         CLegacyBlock().Add(CLegacyRecord::Text(5, "a")), "v0=a v1=0"},
+        {"gradient whatever the type", 21, "<e Type=\"int\"><UIType>menu</UIType></e>",
+         CLegacyBlock().Add(CLegacyRecord(16, 0, 32).RawKey(GradientValue(32))), "v0=0.250"},
+    };
+    for (const auto& c : kCases)
+    {
+        SCOPED_TRACE(c.pszName);
+        EXPECT_EQ(ConvertedData(c.nPosition, c.strElement, c.block), c.strData);
     }
 }
 
