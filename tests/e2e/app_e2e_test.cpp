@@ -290,13 +290,24 @@ TEST_F(ConverterProgram, ShowInFolderOpensTheEmptyFavouritesRootInTheShell)
     Close(hMain);
 }
 
-TEST_F(ConverterProgram, EnterInTheEditBoxClosesTheProgram)
+TEST_F(ConverterProgram, EnterOrEscapeInTheEditBoxClosesTheProgram)
 {
-    HWND hMain = Start();
-    ASSERT_NE(hMain, nullptr);
-    ASSERT_TRUE(PressEnterIn(hMain, IDC_SUBFOLDER));
-    EXPECT_TRUE(m_program.WaitForExit());
-    EXPECT_TRUE(ListFolder(m_strRoot).empty());
+    const struct
+    {
+        const char* szName;
+        WPARAM nKey;
+    } aKeys[] = {{"Enter", VK_RETURN}, {"Escape", VK_ESCAPE}};
+    for (const auto& key : aKeys)
+    {
+        SCOPED_TRACE(key.szName);
+        HWND hMain = Start();
+        ASSERT_NE(hMain, nullptr);
+        ASSERT_TRUE(SetText(GetDlgItem(hMain, IDC_SUBFOLDER), "Typed"));
+        ASSERT_TRUE(PressKeyIn(hMain, IDC_SUBFOLDER, key.nKey));
+        EXPECT_TRUE(m_program.WaitForExit());
+        // Closing never converts.
+        EXPECT_TRUE(ListFolder(m_strRoot).empty());
+    }
 }
 
 } // namespace

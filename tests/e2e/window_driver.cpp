@@ -237,16 +237,16 @@ bool PressButton(HWND hDlg, int nID)
     return hButton && PostMessageA(hButton, BM_CLICK, 0, 0);
 }
 
-bool PressEnterIn(HWND hDlg, int nID)
+bool PressKeyIn(HWND hDlg, int nID, WPARAM nVirtualKey)
 {
     HWND hControl = GetDlgItem(hDlg, nID);
     if (!hControl)
         return false;
     // Both go through the dialog's own message loop, which turns Enter into
-    // the default button.
+    // the default button and Escape into Cancel.
     return PostMessageA(hDlg, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(hControl), TRUE) &&
-           PostMessageA(hControl, WM_KEYDOWN, VK_RETURN, 1) &&
-           PostMessageA(hControl, WM_KEYUP, VK_RETURN, 0xC0000001);
+           PostMessageA(hControl, WM_KEYDOWN, nVirtualKey, 1) &&
+           PostMessageA(hControl, WM_KEYUP, nVirtualKey, 0xC0000001);
 }
 
 bool HasButton(HWND hBox, int nID)

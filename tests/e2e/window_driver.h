@@ -67,8 +67,8 @@ bool MessageBoxHasIcon(HWND hBox);
 HWND GetFocusOf(HWND hWnd);
 // Presses button nID of dialog hDlg without waiting for what it starts.
 bool PressButton(HWND hDlg, int nID);
-// Gives control nID of hDlg the focus and presses Enter in it.
-bool PressEnterIn(HWND hDlg, int nID);
+// Gives control nID of hDlg the focus and presses the key nVirtualKey in it.
+bool PressKeyIn(HWND hDlg, int nID, WPARAM nVirtualKey);
 // True when button nID of a message box exists and is visible.
 bool HasButton(HWND hBox, int nID);
 
