@@ -56,8 +56,33 @@ HTREEITEM FindChildText(const CTreeCtrl& tree, HTREEITEM hParent, const std::str
     return nullptr;
 }
 
+// Drive letters mapped to a folder for the life of the object.
+class CTestDrives
+{
+public:
+    CTestDrives(std::vector<std::string> aLetters, const std::string& strTarget)
+        : m_aLetters(std::move(aLetters)), m_strTarget(strTarget)
+    {
+        for (const std::string& strLetter : m_aLetters)
+            DefineDosDeviceA(0, strLetter.c_str(), m_strTarget.c_str());
+    }
+    ~CTestDrives()
+    {
+        for (const std::string& strLetter : m_aLetters)
+            DefineDosDeviceA(DDD_REMOVE_DEFINITION | DDD_EXACT_MATCH_ON_REMOVE, strLetter.c_str(),
+                             m_strTarget.c_str());
+    }
+
+private:
+    std::vector<std::string> m_aLetters;
+    std::string m_strTarget;
+};
+
 TEST(DirTreeOnWindows, ListsTheDrivesWithoutFloppies)
 {
+    CTempFolder temp("tw_floppy");
+    temp.AddFolder("Folder");
+    CTestDrives floppies({"A:", "B:"}, temp.Path().string());
     std::vector<std::string> aSystemRoots;
     ASSERT_TRUE(GetLogicalDriveRoots(aSystemRoots));
     std::vector<std::string> aExpected;

@@ -30,6 +30,7 @@ const char kNotFound[] = "TinctWeaver 3 not found. Please make sure you have Tin
 
 const int IDC_CONVERT = 1000;
 const int IDC_SUBFOLDER = 1001;
+const int IDC_SHOW_IN_FOLDER = 1002;
 
 std::string FromEnvironment(const char* szName)
 {
@@ -274,6 +275,18 @@ TEST_F(ConverterProgram, LockedPresetIsReportedAndTheRunGoesOn)
     CloseHandle(hLock);
     EXPECT_EQ(ListFolder(m_strRoot + "\\v_25_Converted"),
               (std::vector<std::string>{"Alpha.mkot", "Gamma Wipe.mkot"}));
+    Close(hMain);
+}
+
+TEST_F(ConverterProgram, ShowInFolderOpensTheEmptyFavouritesRootInTheShell)
+{
+    HWND hMain = Start();
+    ASSERT_NE(hMain, nullptr);
+    ASSERT_TRUE(PressButton(hMain, IDC_SHOW_IN_FOLDER));
+    HWND hFolder = WaitForForeignWindow("--My Favorites--", m_program.GetProcessId());
+    ASSERT_NE(hFolder, nullptr) << "no shell window on the favourites root";
+    EXPECT_TRUE(CloseWindowAndProcess(hFolder));
+    ExpectCommandEnded(hMain);
     Close(hMain);
 }
 

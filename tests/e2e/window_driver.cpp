@@ -134,6 +134,60 @@ bool CProgram::Sync(HWND hWnd) const
     return SendMessageTimeoutA(hWnd, WM_NULL, 0, 0, SMTO_NORMAL, E2E_WAIT_MS, &nResult) != 0;
 }
 
+namespace
+{
+
+struct CForeignFind
+{
+    std::string strCaption;
+    DWORD nExceptPid;
+    HWND hFound;
+};
+
+BOOL CALLBACK FindForeign(HWND hWnd, LPARAM lParam)
+{
+    auto* pFind = reinterpret_cast<CForeignFind*>(lParam);
+    DWORD nPid = 0;
+    GetWindowThreadProcessId(hWnd, &nPid);
+    if (nPid == pFind->nExceptPid || nPid == GetCurrentProcessId() || !IsWindowVisible(hWnd) ||
+        GetText(hWnd) != pFind->strCaption)
+        return TRUE;
+    pFind->hFound = hWnd;
+    return FALSE;
+}
+
+} // namespace
+
+HWND WaitForForeignWindow(const std::string& strCaption, DWORD nExceptPid, DWORD nMs)
+{
+    const DWORD nStart = GetTickCount();
+    for (;;)
+    {
+        CForeignFind find{strCaption, nExceptPid, nullptr};
+        EnumWindows(FindForeign, reinterpret_cast<LPARAM>(&find));
+        if (find.hFound || GetTickCount() - nStart > nMs)
+            return find.hFound;
+        Sleep(POLL_MS);
+    }
+}
+
+bool CloseWindowAndProcess(HWND hWnd)
+{
+    DWORD nPid = 0;
+    GetWindowThreadProcessId(hWnd, &nPid);
+    HANDLE hProcess = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, nPid);
+    if (!hProcess)
+        return false;
+    PostMessageA(hWnd, WM_CLOSE, 0, 0);
+    bool bEnded = WaitForSingleObject(hProcess, 10000) == WAIT_OBJECT_0;
+    // A shell process that stays would keep the test's output open.
+    if (!bEnded)
+        bEnded =
+            TerminateProcess(hProcess, 1) && WaitForSingleObject(hProcess, 5000) == WAIT_OBJECT_0;
+    CloseHandle(hProcess);
+    return bEnded;
+}
+
 std::string GetText(HWND hWnd)
 {
     char szText[2048] = {};

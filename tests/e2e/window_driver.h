@@ -49,6 +49,12 @@ private:
     DWORD m_nPid = 0;
 };
 
+// A visible top-level window of any other process than nExceptPid with that
+// caption (a shell window, say); null after nMs.
+HWND WaitForForeignWindow(const std::string& strCaption, DWORD nExceptPid, DWORD nMs = E2E_WAIT_MS);
+// Closes a window and makes sure the process that owns it ends.
+bool CloseWindowAndProcess(HWND hWnd);
+
 // The text of a window of another process (WM_GETTEXT, bounded wait).
 std::string GetText(HWND hWnd);
 // Sets the text of a control of another process (WM_SETTEXT, bounded wait).
