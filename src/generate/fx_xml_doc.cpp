@@ -50,6 +50,71 @@ void SetAttribute(pugi::xml_node node, const char* pszName, const char* pszValue
     attr.set_value(pszValue);
 }
 
+// The library escapes "&", "<" and the double quote in attribute values but
+// leaves ">" as it is; the settings files carry it as "&gt;" there too, as in
+// text. Markup that is not a tag (comments, CDATA, processing instructions,
+// a document type) is copied untouched; text never holds a raw "<".
+std::string EscapeGreaterInAttributes(const std::string& strXml)
+{
+    static const struct
+    {
+        const char* pszOpen;
+        const char* pszClose;
+    } kVerbatim[] = {{"<!--", "-->"}, {"<![CDATA[", "]]>"}, {"<?", "?>"}, {"<!", ">"}};
+
+    std::string strOut;
+    strOut.reserve(strXml.size() + 64);
+    size_t i = 0;
+    while (i < strXml.size())
+    {
+        if (strXml[i] != '<')
+        {
+            strOut += strXml[i++];
+            continue;
+        }
+        bool bVerbatim = false;
+        for (const auto& v : kVerbatim)
+        {
+            if (strXml.compare(i, std::strlen(v.pszOpen), v.pszOpen) == 0)
+            {
+                size_t nEnd = strXml.find(v.pszClose, i + std::strlen(v.pszOpen));
+                nEnd = (nEnd == std::string::npos) ? strXml.size() : nEnd + std::strlen(v.pszClose);
+                strOut.append(strXml, i, nEnd - i);
+                i = nEnd;
+                bVerbatim = true;
+                break;
+            }
+        }
+        if (bVerbatim)
+        {
+            continue;
+        }
+        // A tag: a ">" inside a quoted value is data, the first one outside
+        // quotes ends the tag.
+        bool bInValue = false;
+        for (; i < strXml.size(); ++i)
+        {
+            const char c = strXml[i];
+            if (c == '"')
+            {
+                bInValue = !bInValue;
+            }
+            else if (c == '>' && bInValue)
+            {
+                strOut += "&gt;";
+                continue;
+            }
+            strOut += c;
+            if (c == '>')
+            {
+                ++i;
+                break;
+            }
+        }
+    }
+    return strOut;
+}
+
 } // namespace
 
 CFxXmlDoc::CFxXmlDoc()
@@ -235,6 +300,6 @@ size_t CFxXmlDoc::SaveToString(std::string* pOut) const
     }
     xml_string_writer writer;
     m_doc.save(writer, "\t", pugi::format_default, pugi::encoding_auto);
-    *pOut = std::move(writer.result);
+    *pOut = EscapeGreaterInAttributes(writer.result);
     return pOut->size();
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 
@@ -54,6 +55,39 @@ TEST(FxXmlDoc, TemplateSavesBackByteForByte)
     EXPECT_EQ(name, "g_nSafeC");
     EXPECT_FALSE(doc.GetParam(47));
     EXPECT_FALSE(doc.GetParam(-1));
+}
+
+// "&", "<" and ">" are references in text and in attribute values, where the
+// double quote is one too; a CDATA section keeps its bytes as they are.
+TEST(FxXmlDoc, SavedTextEscapesMarkupCharacters)
+{
+    struct Case
+    {
+        const char* name;
+        const char* input;
+        const char* saved;
+    };
+    const Case kCases[] = {
+        {"attribute value", "<Murko a=\"&lt;TFFolder&gt;\\x &amp; &quot;y&quot;\" />",
+         "<Murko a=\"&lt;TFFolder&gt;\\x &amp; &quot;y&quot;\">\n"},
+        {"text", "<Murko><t>a &gt; b &lt; c &amp; \"d\"</t></Murko>",
+         "<Murko>\n\t<t>a &gt; b &lt; c &amp; \"d\"</t>\n"},
+        {"CDATA untouched", "<Murko><t><![CDATA[\"a>b\" <c>]]></t></Murko>",
+         "<Murko>\n\t<t><![CDATA[\"a>b\" <c>]]></t>\n"},
+        {"greater-than after a quoted value", "<Murko b=\"1\"><t c=\">\">x</t></Murko>",
+         "<Murko b=\"1\">\n\t<t c=\"&gt;\">x</t>\n"},
+    };
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(c.name);
+        CFxXmlDoc doc;
+        ASSERT_TRUE(doc.Load(c.input));
+        std::string text;
+        doc.SaveToString(&text);
+        const std::string strDecl = "<?xml version=\"1.0\"?>\n";
+        ASSERT_EQ(text.compare(0, strDecl.size(), strDecl), 0);
+        EXPECT_EQ(text.substr(strDecl.size(), std::strlen(c.saved)), c.saved);
+    }
 }
 
 TEST(FxXmlDoc, LoadEnsuresTheSkeleton)
@@ -262,10 +296,11 @@ TEST(FxXmlDoc, WritesFindOrCreate)
         {"clear of an unknown parameter appends it",
          [](CFxXmlDoc& doc) { EXPECT_TRUE(doc.ClearParamData("q")); }, PLAIN_P + "\t\t\t<q />\n"},
         {"value of an unknown parameter creates every level",
-         [](CFxXmlDoc& doc) { doc.SetParamValue("q", 3, "x\"<&"); },
-         PLAIN_P + "\t\t\t<q>\n\t\t\t\t<Data>\n\t\t\t\t\t<v3 HaveKeys=\"false\">\n"
-                   "\t\t\t\t\t\t<Key0 V=\"x&quot;&lt;&amp;\" />\n\t\t\t\t\t</v3>\n\t\t\t\t</Data>\n"
-                   "\t\t\t</q>\n"},
+         [](CFxXmlDoc& doc) { doc.SetParamValue("q", 3, "x\"<&>"); },
+         PLAIN_P +
+             "\t\t\t<q>\n\t\t\t\t<Data>\n\t\t\t\t\t<v3 HaveKeys=\"false\">\n"
+             "\t\t\t\t\t\t<Key0 V=\"x&quot;&lt;&amp;&gt;\" />\n\t\t\t\t\t</v3>\n\t\t\t\t</Data>\n"
+             "\t\t\t</q>\n"},
         {"null and empty arguments write nothing",
          [](CFxXmlDoc& doc)
          {
