@@ -4,33 +4,11 @@
 #include "generate/convert_parameters.h"
 #include "platform/file_io.h"
 #include "platform/path_separator.h"
-#include "platform/text_compare.h"
+#include "platform/path_text.h"
 
 #include <cstdio>
 #include <cstring>
 #include <vector>
-
-namespace
-{
-
-// Index of the last separator, stepping over double-byte characters; npos when none.
-size_t FindLastSeparator(const std::string& strPath)
-{
-    size_t nLast = std::string::npos;
-    for (size_t i = 0; i < strPath.size(); ++i)
-    {
-        if (IsLeadByte(strPath[i]))
-        {
-            ++i;
-            continue;
-        }
-        if (strPath[i] == PATH_SEPARATOR)
-            nLast = i;
-    }
-    return nLast;
-}
-
-} // namespace
 
 std::string CFxFileEnum::MakeOutputPath(const std::string& strSource,
                                         const std::string& strTargetFolder)

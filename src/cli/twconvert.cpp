@@ -2,7 +2,7 @@
 
 #include "batch/fx_file_enum.h"
 #include "cli/favourites_target.h"
-#include "cli/inspect.h"
+#include "cli/describe_file.h"
 #include "cli/run_printer.h"
 #include "platform/file_io.h"
 #include "platform/path_separator.h"

@@ -1,8 +1,12 @@
 #include "platform/path_text.h"
 
+#include "platform/path_separator.h"
 #include "platform/text_compare.h"
 
-std::string::size_type FindLastBackslash(const std::string& strText)
+namespace
+{
+
+std::string::size_type FindLastSingleByte(const std::string& strText, char cWanted)
 {
     std::string::size_type nFound = std::string::npos;
     for (std::string::size_type i = 0; i < strText.size(); ++i)
@@ -12,8 +16,20 @@ std::string::size_type FindLastBackslash(const std::string& strText)
             ++i; // the trail byte belongs to the same character
             continue;
         }
-        if (strText[i] == '\\')
+        if (strText[i] == cWanted)
             nFound = i;
     }
     return nFound;
+}
+
+} // namespace
+
+std::string::size_type FindLastBackslash(const std::string& strText)
+{
+    return FindLastSingleByte(strText, '\\');
+}
+
+std::string::size_type FindLastSeparator(const std::string& strText)
+{
+    return FindLastSingleByte(strText, PATH_SEPARATOR);
 }

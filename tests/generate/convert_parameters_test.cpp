@@ -4,6 +4,7 @@
 #include "generate/convert_parameters.h"
 #include "generate/convert_tables.h"
 #include "legacy/fx_defs.h"
+#include "comma_locale.h"
 #include "legacy_builder.h"
 #include "platform/effect_template.h"
 
@@ -11,7 +12,6 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
-#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -275,26 +275,14 @@ TEST(ConvertParameters, LocaleWithDecimalComma)
             .Add(CLegacyRecord(16, 0, 32).RawKey(GradientValue(32)));
     const std::string strInC = Converted(block);
 
-    const std::string strPrevious = std::setlocale(LC_ALL, nullptr);
-    const char* const apszNames[] = {"de_DE.UTF-8",         "de_DE.utf8", "de_DE",
-                                     "German_Germany.1252", "German",     "de-DE"};
-    const char* pszChosen = nullptr;
-    for (const char* pszName : apszNames)
+    std::string strInComma;
     {
-        if (std::setlocale(LC_ALL, pszName) && *std::localeconv()->decimal_point == ',')
-        {
-            pszChosen = pszName;
-            break;
-        }
+        CCommaLocale comma;
+        if (comma.Name() == nullptr)
+            GTEST_SKIP() << "no locale with a decimal comma is installed";
+        SCOPED_TRACE(comma.Name());
+        strInComma = Converted(block);
     }
-    if (pszChosen == nullptr)
-    {
-        std::setlocale(LC_ALL, strPrevious.c_str());
-        GTEST_SKIP() << "no locale with a decimal comma is installed";
-    }
-    SCOPED_TRACE(pszChosen);
-    const std::string strInComma = Converted(block);
-    std::setlocale(LC_ALL, strPrevious.c_str());
     ExpectSameText(strInComma, strInC);
     EXPECT_NE(strInC.find("<Key0 V=\"0.205\" />"), std::string::npos);
 }

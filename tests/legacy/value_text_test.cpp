@@ -1,12 +1,12 @@
 // Texts that legacy values become, and their independence from the user's locale.
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <cstdio>
 #include <string>
 
 #include "legacy/fx_data.h"
 #include "legacy/value_text.h"
+#include "comma_locale.h"
 #include "legacy_builder.h"
 
 namespace
@@ -296,31 +296,17 @@ TEST(ValueText, LocaleWithDecimalComma)
     ReadTextSet(data);
     const std::vector<std::string> aInC = AllTexts(data);
 
-    const std::string strPrevious = std::setlocale(LC_ALL, nullptr);
-    const char* apszNames[] = {"de_DE.UTF-8",         "de_DE.utf8", "de_DE",
-                               "German_Germany.1252", "German",     "de-DE"};
-    const char* pszChosen = nullptr;
-    for (const char* pszName : apszNames)
+    std::vector<std::string> aInComma;
     {
-        if (std::setlocale(LC_ALL, pszName) && *std::localeconv()->decimal_point == ',')
-        {
-            pszChosen = pszName;
-            break;
-        }
+        CCommaLocale comma;
+        if (comma.Name() == nullptr)
+            GTEST_SKIP() << "no locale with a decimal comma is installed";
+        SCOPED_TRACE(comma.Name());
+        char acProbe[32];
+        std::snprintf(acProbe, sizeof acProbe, "%.3f", 0.5);
+        EXPECT_STREQ(acProbe, "0,500"); // the C library itself now writes a comma
+        aInComma = AllTexts(data);
     }
-    if (!pszChosen)
-    {
-        std::setlocale(LC_ALL, strPrevious.c_str());
-        GTEST_SKIP() << "no locale with a decimal comma is installed (scripts/setup generates "
-                        "de_DE.UTF-8 on Linux)";
-    }
-    SCOPED_TRACE(pszChosen);
-    char acProbe[32];
-    std::snprintf(acProbe, sizeof acProbe, "%.3f", 0.5);
-    EXPECT_STREQ(acProbe, "0,500"); // the C library itself now writes a comma
-
-    const std::vector<std::string> aInComma = AllTexts(data);
-    std::setlocale(LC_ALL, strPrevious.c_str());
     EXPECT_EQ(aInComma, aInC);
     EXPECT_EQ(aInComma[0], "0.500");
 }

@@ -20,3 +20,13 @@ TEST(FindLastBackslash, FindsTheLastOneOrNone)
         EXPECT_EQ(c.m_nExpected, FindLastBackslash(c.m_pszText));
     }
 }
+
+TEST(FindLastSeparator, UsesThisSystemsSeparator)
+{
+#ifdef _WIN32
+    EXPECT_EQ(FindLastSeparator("C:\\Data\\a/b"), 7u);
+#else
+    EXPECT_EQ(FindLastSeparator("/data\\x/a\\b"), 7u);
+#endif
+    EXPECT_EQ(FindLastSeparator("name"), std::string::npos);
+}

@@ -1,4 +1,4 @@
-#include "cli/inspect.h"
+#include "cli/describe_file.h"
 
 #include "batch/settings_file.h"
 #include "generate/fx_xml_doc.h"
