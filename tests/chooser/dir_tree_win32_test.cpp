@@ -151,6 +151,21 @@ TEST(DirTreeOnWindows, SelectPathReadsSortedFoldersInAnyCase)
         EXPECT_EQ((std::vector<std::string>{"abc", "Abd", "Added", "b", "Hidden"}),
                   ChildTexts(d.m_tree, hData));
 
+        // The user closes the drive; SelectPath opens it and reads it again.
+        HTREEITEM hDrive = hData;
+        while (HTREEITEM hParent = d.m_tree.GetParentItem(hDrive))
+            hDrive = hParent;
+        d.m_tree.SelectItem(hDrive);
+        SendMessageA(d.m_tree.GetSafeHwnd(), WM_KEYDOWN, VK_LEFT, 0);
+        EXPECT_EQ(std::vector<std::string>{"<>"}, ChildTexts(d.m_tree, hDrive));
+        temp.AddFolder("Data\\Later");
+        ASSERT_TRUE(d.m_treeFolders.SelectPath(strData + "\\later"));
+        EXPECT_EQ(strData + "\\Later", d.m_strChosenFolder);
+        hData = d.m_tree.GetParentItem(d.m_tree.GetSelectedItem()); // the old item is gone
+        EXPECT_TRUE(d.m_tree.GetItemState(hData, TVIS_EXPANDED) & TVIS_EXPANDED);
+        EXPECT_EQ((std::vector<std::string>{"abc", "Abd", "Added", "b", "Hidden", "Later"}),
+                  ChildTexts(d.m_tree, hData));
+
         EXPECT_FALSE(d.m_treeFolders.SelectPath(strData + "\\Missing"));
         EXPECT_FALSE(d.m_treeFolders.SelectPath("A:\\"));
     };

@@ -91,6 +91,11 @@ protected:
         EXPECT_EQ(GetMessageBoxText(hBox), strText);
         EXPECT_EQ(GetWindow(hBox, GW_OWNER), hMain);
         EXPECT_FALSE(MessageBoxHasIcon(hBox));
+        // A question offers Yes and No, every other box OK alone.
+        const std::vector<int> aButtons = nButton == IDYES || nButton == IDNO
+                                              ? std::vector<int>{IDYES, IDNO}
+                                              : std::vector<int>{IDOK};
+        EXPECT_EQ(GetMessageBoxButtons(hBox), aButtons);
         ASSERT_TRUE(PressButton(hBox, nButton));
     }
 
@@ -225,6 +230,8 @@ TEST_F(ConverterProgram, MissingRegistryValueWarnsBeforeTheDialogShows)
     ASSERT_NE(hMain, nullptr);
     EXPECT_FALSE(IsWindowVisible(hMain));
     EXPECT_EQ(GetWindow(hBox, GW_OWNER), hMain);
+    EXPECT_FALSE(MessageBoxHasIcon(hBox));
+    EXPECT_EQ(GetMessageBoxButtons(hBox), std::vector<int>{IDOK});
     ASSERT_TRUE(PressButton(hBox, IDOK));
     ASSERT_EQ(m_program.WaitForDialog(kMainCaption), hMain);
 

@@ -222,6 +222,18 @@ bool MessageBoxHasIcon(HWND hBox)
     return nIcon != 0;
 }
 
+std::vector<int> GetMessageBoxButtons(HWND hBox)
+{
+    std::vector<int> aButtons;
+    for (int nID : {IDOK, IDCANCEL, IDABORT, IDRETRY, IDIGNORE, IDYES, IDNO})
+    {
+        HWND hButton = GetDlgItem(hBox, nID);
+        if (hButton && IsWindowVisible(hButton))
+            aButtons.push_back(nID);
+    }
+    return aButtons;
+}
+
 HWND GetFocusOf(HWND hWnd)
 {
     GUITHREADINFO info = {};

@@ -63,6 +63,8 @@ bool SetText(HWND hWnd, const std::string& strText);
 std::string GetMessageBoxText(HWND hBox);
 // True when the message box shows an icon.
 bool MessageBoxHasIcon(HWND hBox);
+// The standard buttons a message box shows (IDOK, IDYES...), in id order.
+std::vector<int> GetMessageBoxButtons(HWND hBox);
 // The control that has the keyboard focus in the thread of hWnd.
 HWND GetFocusOf(HWND hWnd);
 // Presses button nID of dialog hDlg without waiting for what it starts.
